@@ -1,0 +1,92 @@
+#include "engine/base/Png.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+void AppendBytes(png_structp png, png_bytep data, size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
+}
+
+void TakeBytes(png_structp png, png_bytep data, size_t size) {
+  auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
+  if (rest.size() < size) png_error(png, "truncated");
+  std::memcpy(data, rest.data(), size);
+  rest.remove_prefix(size);
+}
+
+// libpng reports errors by jumping back to the setjmp, so Write and Read keep no object with a
+// destructor alive across a call into it.
+
+bool Write(png_structp png, png_infop info, const Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = bitmap.Height() - 1; y >= 0; --y) png_write_row(png, &bitmap.At(0, y).r);
+  png_write_end(png, nullptr);
+  return true;
+}
+
+bool Read(png_structp png, png_infop info, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  bitmap = Bitmap(png_get_image_width(png, info), png_get_image_height(png, info));
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = bitmap.Height() - 1; y >= 0; --y) png_read_row(png, &bitmap.At(0, y).r, nullptr);
+  }
+  png_read_end(png, info);
+  return true;
+}
+
+}  // namespace
+
+std::string EncodePng(const Bitmap& bitmap, const PngNotes& notes, int level) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &bytes, AppendBytes, [](png_structp) {});
+  png_set_compression_level(png, level);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  for (const auto& [key, value] : notes) {
+    const png_text chunk{PNG_TEXT_COMPRESSION_NONE, const_cast<char*>(key.c_str()),
+                         const_cast<char*>(value.c_str())};
+    png_set_text(png, info, &chunk, 1);
+  }
+  if (!Write(png, info, bitmap)) bytes.clear();
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+std::optional<PngImage> DecodePng(std::string_view bytes) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  png_infop info = png_create_info_struct(png);
+  png_set_read_fn(png, &bytes, TakeBytes);
+  png_set_user_limits(png, kLongestSide, kLongestSide);
+  std::optional<PngImage> image(std::in_place);
+  if (Read(png, info, image->bitmap)) {
+    png_textp chunks = nullptr;
+    const int count = png_get_text(png, info, &chunks, nullptr);
+    for (int i = 0; i < count; ++i) image->notes[chunks[i].key] = chunks[i].text;
+  } else {
+    image.reset();
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Bitmap.h"
+
+namespace engine {
+
+/// A PNG file's text chunks by keyword.
+using PngNotes = std::map<std::string, std::string>;
+
+struct PngImage {
+  Bitmap bitmap;
+  PngNotes notes;
+};
+
+/// `level` is zlib's, from 1 (fastest) to 9. Empty when `bitmap` is.
+std::string EncodePng(const Bitmap& bitmap, const PngNotes& notes = {}, int level = 1);
+
+/// Nothing when `bytes` are not a whole PNG or a side is longer than 8192 pixels.
+std::optional<PngImage> DecodePng(std::string_view bytes);
+
+}  // namespace engine

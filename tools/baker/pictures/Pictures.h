@@ -1,0 +1,11 @@
+#pragma once
+
+#include "baker/common/Bake.h"
+
+namespace baker {
+
+/// Draws every SVG under content/art/. Those under art/streamed/ keep their path, below Image/;
+/// all others are found by their bare name, which must be unique.
+void BakePictures(const Folders& folders);
+
+}  // namespace baker
