@@ -1,0 +1,133 @@
+#pragma once
+
+#include <string>
+
+/// The texts that name saved keys, announced properties, objects and scene nodes. Save files hold
+/// them, so a text never changes, even where it differs from its name.
+namespace StoreKeyLocal {
+
+inline constexpr char Item[] = "Item";
+inline constexpr char Crown[] = "Grown";
+inline constexpr char PlayerRotateTip[] = "PlayerRotateTip";
+inline constexpr char CameraTransState[] = "CameraTransState";
+inline constexpr char PlayerTransState[] = "PlayerTransState";
+inline constexpr char Hit[] = "Hit";
+inline constexpr char Paint[] = "Paint";
+inline constexpr char PaintCloth[] = "PaintCloth";
+inline constexpr char Cloth[] = "Cloth";
+inline constexpr char ClothPaint[] = "ClothPaint";
+inline constexpr char ClothEntity[] = "ClothEntity";
+inline constexpr char ClothPreview[] = "ClothPreview";
+inline constexpr char PlayerEntity[] = "PlayerEntity";
+inline constexpr char PlayerPreview[] = "PlayerPreview";
+inline constexpr char IconPlayer[] = "IconPlayer";
+inline constexpr char BuffEntity[] = "BuffEntity";
+inline constexpr char BuffPreview[] = "BuffPreview";
+inline constexpr char StepID[] = "StepID";
+inline constexpr char StepType[] = "StepType";
+inline constexpr char StepSubType[] = "StepSubType";
+inline constexpr char ClothID[] = "ClothID";
+inline constexpr char ClothSubType[] = "ClothSubType";
+inline constexpr char BrushID[] = "BrushID";
+inline constexpr char Buff[] = "Buff";
+inline constexpr char BuffID[] = "BuffID";
+inline constexpr char PlayerID[] = "PlayerID";
+inline constexpr char BuffColor[] = "BuffColor";
+inline constexpr char BuffColorX[] = "BuffColorX";
+inline constexpr char DecorationID[] = "DecorationID";
+inline constexpr char LaceID[] = "LaceID";
+inline constexpr char RequireID[] = "RequireID";
+inline constexpr char TargetRequireID[] = "TargetRequireID";
+inline constexpr char Gold[] = "Gold";
+inline constexpr char Exp[] = "Exp";
+inline constexpr char UnlockItem[] = "UnlockItem";
+inline constexpr char UnlockItemID[] = "UnlockItemID";
+inline constexpr char NewItem[] = "NewItem";
+inline constexpr char PaintOnModel[] = "PaintOnModel";
+inline constexpr char RequireFinishedID[] = "RequireFinishedID";
+inline constexpr char RequireChange[] = "RequireChange";
+inline constexpr char Star[] = "Star";
+inline constexpr char ThisStar[] = "ThisStar";
+inline constexpr char ADItemID[] = "ADItemID";
+inline constexpr char HotItemID[] = "HotItemID";
+inline constexpr char NewPhoto[] = "NewPhoto";
+inline constexpr char NewCloth[] = "NewCloth";
+inline constexpr char FullClothCloset[] = "FullClothCloset";
+inline constexpr char InitCloset[] = "InitCloset";
+inline constexpr char Null[] = "Null";
+inline constexpr char SecondDayReward[] = "SecondDayReward";
+inline constexpr char FirstPlayTime[] = "FirstPlayTime";
+inline constexpr char GuideIndex[] = "GuideIndex";
+inline constexpr char RankData[] = "RankData";
+inline constexpr char AIRankHeart[] = "AIRankHeart";
+inline constexpr char PlayerLikeAI[] = "PlayerLikeAI";
+inline constexpr char LastStartGameTime[] = "LastStartGameTime";
+inline constexpr char SaveClothID[] = "SaveClothID";
+inline constexpr char SaveClothIndex[] = "SaveClothIndex";
+inline constexpr char LevelRewardClothID[] = "LevelRewardClothID";
+inline constexpr char LevelRewardClothCanUnlock[] = "LevelRewardClothCanUnlock";
+inline constexpr char LevelRewardBrushID[] = "LevelRewardBrushID";
+inline constexpr char GoldReplaceBurshReward[] = "GoldReplaceBurshReward";
+inline constexpr char LevelRewardBrushCanUnlock[] = "LevelRewardBrushCanUnlock";
+inline constexpr char HasLevelReward[] = "HasLevelReward";
+inline constexpr char DefaultClothID[] = "DefaultClothID";
+inline constexpr char BrushGroupID[] = "BrushGroupID";
+inline constexpr char StepGroupID[] = "StepGroupID";
+inline constexpr char PlayerGroupID[] = "PlayerGroupID";
+inline constexpr char ModeName[] = "ModeName";
+inline constexpr char ModeUnlockDay[] = "ModeUnlockDay";
+inline constexpr char ModeUnlockStar[] = "ModeUnlockStar";
+inline constexpr char NewModeUnlock[] = "NewModeUnlock";
+inline constexpr char ModeUnlock[] = "ModeUnlock";
+inline constexpr char PaintStep[] = "PaintStep";
+inline constexpr char GameDay[] = "GameDay";
+inline constexpr char FinishExp[] = "FinishExp";
+inline constexpr char UseItemCount[] = "UseItemCount";
+inline constexpr char LoadClothIconSpriteName[] = "LoadClothIconSpriteName";
+inline constexpr char GalleryImageID[] = "GalleryImageID";
+inline constexpr char StoreAllPaintStates[] = "StoreAllPaintStates";
+inline constexpr char MapBGUnlock[] = "MapBG";
+inline constexpr char MapBGID[] = "MapBGID";
+inline constexpr char ClothTransform[] = "ClothTransform";
+inline constexpr char Bones[] = "Bones";
+inline constexpr char ClothSceneIcon[] = "ClothSceneIcon";
+inline constexpr char ChangeLanguage[] = "ChangeLanguage";
+inline constexpr char PhotoPriceID[] = "PhotoPriceID";
+inline constexpr char ADRewardPriceID[] = "ADRewardPriceID";
+inline constexpr char ShopADRewardPriceID[] = "ShopADRewardPriceID";
+inline constexpr char GiftGoldPriceID[] = "GiftGoldPriceID";
+inline constexpr char DeleteClostClothPriceID[] = "DeleteClostClothPriceID";
+inline constexpr char BaseClothID[] = "0";
+inline constexpr char ModeItemIDList[] = "ModeItemIDList";
+inline constexpr char RankClothIndex[] = "RankClothIndex";
+inline constexpr char ClothSubList[] = "ClothSubList";
+inline constexpr char ClothIndex[] = "ClothIndex";
+inline constexpr char SubClothID[] = "SubClothID";
+inline constexpr char IsUsed[] = "IsUsed";
+inline constexpr char ClosetNode[] = "ClosetNode";
+inline constexpr char ClothNode[] = "ClothNode";
+inline constexpr char LaceNode[] = "LaceNode";
+inline constexpr char HangerNode[] = "HangerNode";
+inline constexpr char PlayerNode[] = "PlayerNode";
+inline constexpr char PlayerParentTransform[] = "PlayerParentTransform";
+inline constexpr char CloakRoom[] = "CloakRoom";
+inline constexpr char CloakRoomPlayer[] = "CloakeRoomPlayer";
+inline constexpr char ClothSubTypeEntity[] = "ClothSubTypeEntity";
+inline constexpr char LaceTypeEntity[] = "LaceTypeEntity";
+inline constexpr char ClothSubTypeS[] = "ClothSubTypeS";
+inline constexpr char ClosetData[] = "ClosetData";
+inline constexpr char ClosetUnlock[] = "ClosetUnlock";
+inline constexpr char SortClothing[] = "SortClothing";
+inline constexpr char ClosetPhoto[] = "ClosetPhoto";
+inline constexpr char LaceType[] = "LaceType";
+inline constexpr char SkipTimes[] = "SkipTimes";
+
+// Each way of painting keeps its own designs: these end in "3D" with PaintOnModel, else in "2D".
+std::string ClothIconList();
+std::string MaterialList();
+std::string BuffList();
+std::string PlayerNameList();
+std::string ClothDataList();
+std::string RankClothList();
+
+}  // namespace StoreKeyLocal

@@ -1,0 +1,13 @@
+#include "core/types/WeightData.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+WeightData::WeightData(std::string_view text, char separator) {
+  if (text.empty()) return;
+  for (const std::string& part : engine::Split(text, separator)) {
+    const auto weight = engine::ParseInt(part);
+    if (!weight) engine::LogError("\"{}\" is not a list of weights", text);
+    Add(weight.value_or(0));
+  }
+}
