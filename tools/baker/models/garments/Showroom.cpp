@@ -1,0 +1,78 @@
+#include "baker/models/garments/Showroom.h"
+
+#include <algorithm>
+
+#include "baker/models/preview/Preview.h"
+#include "baker/models/preview/Sheet.h"
+
+namespace baker::garments {
+namespace {
+
+constexpr int kIconSize = 256;
+constexpr int kOutlineWidth = 3;
+constexpr engine::Color32 kInk{0x4A, 0x25, 0x45, 0};
+
+constexpr std::array kPoses{"Idle", "Photo_1", "Photo_2", "Photo_3"};
+constexpr float kPoseSeconds = 1.5f;
+constexpr int kSheetColumns = 9;
+
+engine::Bitmap Outlined(const engine::Bitmap& picture) {
+  engine::Bitmap outlined(picture.Width(), picture.Height(), kInk);
+  for (int y = kOutlineWidth; y < picture.Height() - kOutlineWidth; ++y)
+    for (int x = kOutlineWidth; x < picture.Width() - kOutlineWidth; ++x) {
+      if (picture.At(x, y).a == 0) continue;
+      for (int dy = -kOutlineWidth; dy <= kOutlineWidth; ++dy)
+        for (int dx = -kOutlineWidth; dx <= kOutlineWidth; ++dx) {
+          const float reach = std::clamp(kOutlineWidth + 0.5f - glm::length(vec2(dx, dy)), 0.f, 1.f);
+          uint8_t& alpha = outlined.At(x + dx, y + dy).a;
+          alpha = std::max(alpha, uint8_t(picture.At(x, y).a * reach));
+        }
+    }
+  outlined.Draw(picture, 0, 0);
+  return outlined;
+}
+
+std::vector<Part> Dotted(const FinishedPiece& piece) {
+  constexpr float kSpacing = 0.06f;
+  return piece.Painted([&](vec2 place) {
+    const vec2 cell = glm::fract(vec2(place.x + place.y, place.x - place.y) / (kSpacing * 1.414f)) - 0.5f;
+    return glm::mix(piece.sampleColour, vec3(1), 0.55f * Ease(0.2f, 0.17f, glm::length(cell)));
+  });
+}
+
+}  // namespace
+
+engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces) {
+  std::vector<Part> parts;
+  for (const std::string& name : pieces) {
+    const FinishedPiece& piece = wardrobe.PieceNamed(name);
+    std::ranges::move(piece.Painted([&](vec2) { return piece.sampleColour; }), std::back_inserter(parts));
+  }
+  return Outlined(Render(parts, {}, Framing(parts, {}, {.size = {kIconSize, kIconSize}, .pitch = 4}, 0.04f)));
+}
+
+std::map<std::string, engine::Bitmap> DrawSheets(const Wardrobe& wardrobe, const Figure& figure) {
+  const std::vector<Design>& designs = wardrobe.Designs();
+  std::vector<std::vector<engine::Bitmap>> views(2 * kPoses.size(), std::vector<engine::Bitmap>(designs.size()));
+  std::vector<std::vector<engine::Bitmap>> patterns(designs.size());
+  ParallelFor(designs.size(), [&](size_t i) {
+    std::vector<Part> parts = figure.Parts({});
+    for (const std::string& name : designs[i].pieces)
+      for (const Part& part : Dotted(wardrobe.PieceNamed(name))) {
+        parts.push_back(part);
+        patterns[i].push_back(part.material.picture.bitmap->Resized(200, 200));
+      }
+    for (size_t view = 0; view < views.size(); ++view)
+      views[view][i] = Render(parts, figure.PoseAt(kPoses[view / 2], kPoseSeconds), {.size = {220, 480}, .yaw = view % 2 * 180.f});
+  });
+
+  std::map<std::string, engine::Bitmap> sheets;
+  for (size_t view = 0; view < views.size(); ++view)
+    sheets[std::string("designs-") + kPoses[view / 2] + (view % 2 ? "-back" : "-front")] = ContactSheet(views[view], kSheetColumns);
+  std::vector<engine::Bitmap> pages;
+  for (const auto& ofDesign : patterns) pages.insert(pages.end(), ofDesign.begin(), ofDesign.end());
+  sheets["patterns"] = ContactSheet(pages, 10);
+  return sheets;
+}
+
+}  // namespace baker::garments
