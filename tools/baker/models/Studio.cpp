@@ -5,6 +5,7 @@ namespace baker {
 Studio::Studio(const Folders& folders)
     : folders(folders),
       ledger(folders, "models"),
+      wardrobe(folders.content),
       figure_(std::async(std::launch::deferred, [this] { return Figure(Source("figure")); })) {}
 
 Path Studio::ModelFile(const std::string& kind, const std::string& name) const {

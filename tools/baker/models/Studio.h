@@ -4,6 +4,7 @@
 
 #include "baker/common/Ledger.h"
 #include "baker/models/figure/Figure.h"
+#include "baker/models/garments/Wardrobe.h"
 
 namespace baker {
 
@@ -14,6 +15,7 @@ class Studio {
 
   const Folders& folders;
   Ledger ledger;
+  const garments::Wardrobe wardrobe;
 
   /// A file or folder below content/models/.
   Path Source(const std::string& name) const { return folders.content / "models" / name; }

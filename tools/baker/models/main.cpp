@@ -1,10 +1,12 @@
 #include "baker/models/Studio.h"
 #include "baker/models/figure/Characters.h"
+#include "baker/models/garments/Garments.h"
 
 int main(int argc, char** argv) {
   return baker::RunStep(argc, argv, [](const baker::Folders& folders) {
     const std::array jobs{
         baker::BakeCharacters,
+ baker::BakeGarments,
     };
     baker::Studio studio(folders);
     baker::ParallelFor(jobs.size(), [&](size_t i) { jobs[i](studio); });
