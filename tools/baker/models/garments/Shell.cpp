@@ -26,12 +26,13 @@ class Form {
   float operator()(vec3 p) const { return SmoothMin(Trunk(p), Sleeve(p), 0.008f); }
 
   float Trunk(vec3 p) const {
-    float skin = body::Trunk(p);
-    // Cloth spans the bust instead of dipping between.
-    constexpr float kBustX = 0.04f;
-    if (p.z > 0 && std::abs(p.x) < kBustX && std::abs(p.y - 1.27f) < 0.1f)
-      skin = std::min(skin, glm::mix(skin, body::Torso({kBustX, p.y, p.z}), 0.85f));
-    const float cloth = SmoothMin(skin - recipe_.ease.At(p.y).x, std::min(TorsoRoom(p), LegRoom(p)), 0.008f);
+    // Cloth spans the hollows along the centre line instead of dipping into them.
+    const float bust = p.z > 0 ? 0.85f * Ease(0.12f, 0.08f, std::abs(p.y - 1.27f)) : 0;
+    const float lap =
+        recipe_.legs.Empty() ? 0 : 0.7f * Ease(0.76f, 0.84f, p.y) * Ease(1.f, 0.92f, p.y);
+    const float skin = Spanned(p, bust > 0 ? 0.04f : 0.07f, bust + lap);
+    const float cloth =
+        SmoothMin(skin - recipe_.ease.At(p.y).x, std::min(TorsoRoom(p), LegRoom(p)), 0.008f);
     // A slot keeps trouser legs apart, however wide they are.
     return p.y > 0.86f ? cloth : std::max(cloth, std::min(0.002f - std::abs(p.x), 0.815f - p.y));
   }
@@ -42,18 +43,28 @@ class Form {
     const Ring arm = body::ArmLoft().At(q.y);
     const vec3 across(q.x, std::max(q.y + 0.01f, 0.f), q.z - arm.centreZ);
     const float distance = glm::length(across), fitted = arm.radiusZ + 0.006f;
-    const float underArm = Ease(0.3f, -0.8f, across.x / (distance + 1e-6f)) * Ease(0.24f, 0.1f, -q.y);
+    const float underArm =
+        Ease(0.3f, -0.8f, across.x / (distance + 1e-6f)) * Ease(0.24f, 0.1f, -q.y);
     const float room = std::max(recipe_.sleeves.At(-q.y).x - fitted, 0.f) * (1 - underArm);
-    const float folds = 1 + recipe_.gathers * std::sin(7 * std::atan2(across.x, across.z)) * Ease(0, 0.05f, -q.y);
+    const float folds =
+        1 + recipe_.gathers * std::sin(7 * std::atan2(across.x, across.z)) * Ease(0, 0.05f, -q.y);
     return std::max(distance - fitted - room * folds, PastCuff(p) - 3 * kCell);
   }
 
   float PastCuff(vec3 p) const { return -ToArmSpace(p).y - recipe_.sleeves.End(); }
 
  private:
+  /// The trunk, filled by `share` towards its shape at `halfWidth` from the centre line.
+  static float Spanned(vec3 p, float halfWidth, float share) {
+    const float skin = body::Trunk(p);
+    if (share == 0 || std::abs(p.x) >= halfWidth) return skin;
+    return std::min(skin, glm::mix(skin, body::Trunk({halfWidth, p.y, p.z}), share));
+  }
+
   /// Distance to an upright elliptical tube that ends at the height `top`.
   static float Tube(vec2 across, vec2 radii, float y, float top) {
-    const float scaled = glm::length(across / radii), slope = glm::length(across / (radii * radii)) + 1e-6f;
+    const float scaled = glm::length(across / radii),
+                slope = glm::length(across / (radii * radii)) + 1e-6f;
     const float above = std::max(y - top, 0.f);
     return scaled * (scaled - 1) / slope + above * above * 9;
   }
@@ -88,7 +99,8 @@ Mesh ShapeShell(const ShellRecipe& recipe, const Field& outline, float bottom, f
   // A whole number of cells, so that the lattice samples the slot between the legs.
   const float halfWidth = kCell * (sleeved ? 76 : 34);
   if (sleeved) bottom = std::min(bottom, FromArmSpace({-0.08f, -recipe.sleeves.End(), 0}).y);
-  const Bounds bounds{{-halfWidth, bottom - 3 * kCell, -0.14f}, {halfWidth, top + 3 * kCell, 0.15f}};
+  const Bounds bounds{{-halfWidth, bottom - 3 * kCell, -0.14f},
+                      {halfWidth, top + 3 * kCell, 0.15f}};
 
   Mesh mesh = Cut(SurfaceOf(form, bounds, kCell), [&](vec3 p) {
     if (!sleeved) return outline(p);
@@ -96,15 +108,20 @@ Mesh ShapeShell(const ShellRecipe& recipe, const Field& outline, float bottom, f
     if (onSleeve > 0 && -ToArmSpace(p).y > kSleeveHead) return form.PastCuff(p);
     return std::max(outline(p), std::min(form.PastCuff(p), onSleeve));
   });
-  Simplify(mesh, std::clamp(mesh.TriangleCount() / kReduction, kMinTriangles, kMaxTriangles), Rippled);
+  Simplify(mesh, std::clamp(mesh.TriangleCount() / kReduction, kMinTriangles, kMaxTriangles),
+           Rippled);
 
   for (Vertex& vertex : mesh.vertices) {
     const vec3 p = vertex.position;
     vertex.normal = Gradient(form, p, kCell);
     vertex.colour = vec3(glm::mix(0.9f, 1.f, Openness(form, p, vertex.normal)));
-    // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near.
-    const Weights own = form.Sleeve(p) < form.Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt(p);
-    vertex.weights = Blend(own, body::WeightsAt(p), Ease(1.2f, 1.26f, p.y));
+    // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near;
+    // and a raised arm must not drag an armhole along.
+    const Weights own =
+        form.Sleeve(p) < form.Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt(p);
+    const float followsSkin =
+        Ease(1.2f, 1.26f, p.y) * (sleeved ? 1 : glm::mix(0.25f, 1.f, Ease(1.31f, 1.36f, p.y)));
+    vertex.weights = Blend(own, body::WeightsAt(p), followsSkin);
   }
   return mesh;
 }
