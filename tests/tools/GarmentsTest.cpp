@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/Paths.h"
 #include "baker/common/Bake.h"
 #include "baker/models/figure/Body.h"
 #include "baker/models/garments/PanelPictures.h"
@@ -10,7 +11,7 @@
 namespace baker::garments {
 namespace {
 
-const Path kPieces = Path(FABRIMO_CONTENT_DIR) / "models/pieces";
+const Path kPieces = SourceFolder() / "content/models/pieces";
 
 /// How a triangle of cloth lies on the pattern.
 struct Mapping {
