@@ -1,0 +1,95 @@
+#include "engine/assets/Loader.h"
+
+#include <future>
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetFolder.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/Files.h"
+#include "engine/base/Png.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostLoadsPerFrame = 64;
+
+/// `decode` turns the file's bytes into something that tests false when they are no `kind`.
+template <class Decode>
+auto ReadAs(const std::filesystem::path& file, std::string_view kind, Decode decode) {
+  Loaded<std::invoke_result_t<Decode, std::string>> loaded;
+  auto bytes = ReadFile(file);
+  if (!bytes) {
+    loaded.error = "Cannot read the file: ";
+  } else if (!(loaded.value = decode(std::move(*bytes)))) {
+    loaded.error = fmt::format("Not a whole {}: ", kind);
+  }
+  return loaded;
+}
+
+}  // namespace
+
+Loader& Loader::Get() { return Scene::Current().Service<Loader>(); }
+
+Loader::Loader() { Scene::Current().On(Phase::Loads).Add({this, &Loader::FinishDue}); }
+
+void Loader::LoadBytes(std::string_view address, Answer<std::string> answer) {
+  Enqueue(Pace::LaterFrame, [file = ResolveAddress(address), answer] {
+    auto read = ReadAs(file, "file", [](std::string bytes) { return std::optional(bytes); });
+    answer({std::move(read.value).value_or(""), read.error});
+  });
+}
+
+void Loader::LoadArchive(std::string_view address, Answer<std::shared_ptr<Archive>> answer,
+                         Pace pace) {
+  Enqueue(pace, [file = ResolveAddress(address), answer] {
+    answer(ReadAs(file, "archive",
+                  [&](const std::string& bytes) { return Archive::Decode(file.string(), bytes); }));
+  });
+}
+
+void Loader::LoadTexture(std::string_view address, Answer<std::shared_ptr<Texture>> answer) {
+  // A backdrop takes longer to decode than a frame may last, so it gets a head start.
+  const auto file = ResolveAddress(address);
+  const auto decoding = std::async(std::launch::async, [file] {
+                          return ReadAs(file, "PNG image", DecodePng);
+                        }).share();
+  Enqueue(Pace::LaterFrame, [file, decoding, answer] {
+    const auto& [image, error] = decoding.get();
+    if (!image) return answer({nullptr, error});
+    const TexturePtr texture = Texture::Create(image->bitmap, file.stem().string());
+    const auto wrap = image->notes.find("wrap");
+    texture->repeat = wrap != image->notes.end() && wrap->second == "repeat";
+    answer({texture});
+  });
+}
+
+void Loader::LoadClip(std::string_view address, Answer<std::shared_ptr<AudioClip>> answer) {
+  Enqueue(Pace::LaterFrame, [file = ResolveAddress(address), answer] {
+    const auto loaded = ReadAs(file, "MP3 sound", [&](std::string bytes) {
+      return AudioClip::FromMp3(file.stem().string(), std::move(bytes));
+    });
+    AudioOutput* output = AudioOutput::Current();
+    if (output && loaded.value) output->Prepare(loaded.value);
+    answer(loaded);
+  });
+}
+
+void Loader::Enqueue(Pace pace, std::function<void()> finish) {
+  const long frame = Scene::Current().FrameCount();
+  requests_.push_back({pace == Pace::Soon ? frame : frame + 1, std::move(finish)});
+}
+
+void Loader::FinishDue() {
+  const long frame = Scene::Current().FrameCount();
+  for (int count = 0; count < kMostLoadsPerFrame; ++count) {
+    if (requests_.empty() || requests_.front().firstFrame > frame) return;
+    const Request request = std::move(requests_.front());
+    requests_.pop_front();
+    request.finish();
+  }
+}
+
+}  // namespace engine
