@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/Bitmap.h"
+#include "engine/render/Resources.h"
+
+// The device's pictures. On a desktop an album is a folder under the user's Pictures.
+namespace engine::gallery {
+
+/// Writes `name`.png into `album`, numbered when the name is taken. Nothing when it failed.
+std::optional<std::filesystem::path> Save(const Bitmap& picture, std::string_view album,
+                                          std::string_view name);
+
+using PickAnswer = std::function<void(std::optional<std::filesystem::path>)>;
+
+/// Lets the player choose a picture while frames go on. `answer` runs in a later frame, with
+/// nothing when the player cancelled. Ignored while `IsPicking`.
+void Pick(PickAnswer answer);
+bool IsPicking();
+/// Makes `file` the answer of the next `Pick` on an unattended device, which otherwise cancels.
+void SetNextPick(std::filesystem::path file);
+/// Delivers the answer of a finished pick; the application calls it every frame.
+void Poll();
+/// Closes the picker without an answer.
+void CancelPick();
+
+/// Reads a PNG, JPEG, BMP or GIF file, scaled down so that no side exceeds `maxSide`. Null, without
+/// a log line, when the file is no picture, is cut short or is absurdly large.
+TexturePtr Load(const std::filesystem::path& file, int maxSide = 1024);
+
+}  // namespace engine::gallery

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/base/Bitmap.h"
+#include "engine/render/Resources.h"
+
+namespace engine {
+
+/// The texels from `min` up to, but not including, `max`.
+struct TexelArea {
+  IVec2 min{0};
+  IVec2 max{0};
+
+  bool Empty() const { return max.x <= min.x || max.y <= min.y; }
+  /// The smallest area that holds both.
+  TexelArea Union(const TexelArea& other) const;
+};
+
+/// A picture that can be drawn, read and changed. It needs no graphics context: texels reach the
+/// graphics device when they are first drawn.
+class Texture {
+ public:
+  static TexturePtr Create(Bitmap pixels, std::string name = {});
+  /// A texture of `size` whose PNG file is decoded on first use. A file that then turns out to be
+  /// broken is logged and reads as transparent.
+  static TexturePtr CreateLazy(std::filesystem::path file, IVec2 size);
+  /// What a camera draws into. Its texels stay on the graphics device, so it cannot be read; see
+  /// `Camera::Capture` for that.
+  static TexturePtr CreateTarget(IVec2 size);
+
+  int Width() const { return size_.x; }
+  int Height() const { return size_.y; }
+  IVec2 Size() const { return size_; }
+  bool IsTarget() const { return target_; }
+
+  /// The reference holds until the texture is next drawn.
+  const Bitmap& Pixels() const;
+  /// Replaces every texel, and the size.
+  void SetPixels(Bitmap pixels);
+  /// The texels, for changing those in `area`; only they are sent to the graphics device again.
+  /// The bitmap must keep its size.
+  Bitmap& Edit(const TexelArea& area);
+
+  /// True once the texture has been edited; such a texture is drawn without mipmaps.
+  bool IsEdited() const { return edited_; }
+  /// For the graphics device: what changed since it last asked.
+  TexelArea TakeChanges();
+  /// For the graphics device: frees texels that can be decoded again.
+  void ReleaseDecoded();
+
+  std::string name;
+  /// Beyond its edges the picture repeats; otherwise its edge goes on.
+  bool repeat = false;
+
+ private:
+  Texture() = default;
+
+  IVec2 size_{0};
+  /// Set while the texels are those of this file.
+  std::filesystem::path file_;
+  mutable Bitmap pixels_;
+  TexelArea changes_;
+  bool target_ = false;
+  bool edited_ = false;
+};
+
+}  // namespace engine
