@@ -34,7 +34,7 @@ Weights OnSideOf(vec3 p, const Weights& left) { return p.x < 0 ? Twin(left) : le
 
 /// 1 on the arm and 0 on the torso: a wide blend over the shoulder, a sharp one under the armpit.
 float ArmShare(vec3 p) {
-  const float blend = glm::mix(.010f, .034f, Ease(1.28f, 1.36f, p.y));
+  const float blend = glm::mix(.010f, .032f, Ease(1.28f, 1.36f, p.y));
   return Ease(-blend, blend, Trunk(p) - Arms(p));
 }
 
@@ -87,7 +87,7 @@ const Loft& ArmLoft() {
                           {-.26f, 0, -.008f, .0235f, .0245f},
                           {-.17f, 0, -.005f, .028f, .030f},
                           {-.07f, 0, 0, .032f, .034f},
-                          {-.010f, 0, 0, .032f, .034f}});
+                          {-.018f, -.001f, 0, .031f, .034f}});
   return loft;
 }
 
@@ -95,7 +95,7 @@ float Torso(vec3 p) {
   p = LeftHalf(p);
   float d = TorsoLoft().Distance(p);
   d = SmoothMin(d, Ellipsoid(p, {.047f, 1.268f, .050f}, {.055f, .052f, .050f}), .035f);
-  d = SmoothMin(d, Capsule(p, {.02f, 1.398f, -.014f}, {.112f, 1.356f, -.008f}, .027f, .024f), .03f);
+  d = SmoothMin(d, Capsule(p, {.02f, 1.398f, -.014f}, {.120f, 1.354f, -.008f}, .027f, .025f), .03f);
   return SmoothMin(d, Capsule(p, {0, 1.38f, -.012f}, {0, 1.53f, 0}, .034f, .030f), .025f);
 }
 
@@ -118,7 +118,7 @@ float Feet(vec3 p) {
 
 float Whole(vec3 p) {
   if (p.y < .25f) return SmoothMin(Legs(p), Feet(p), .012f);
-  return SmoothMin(Trunk(p), Arms(p), .010f);
+  return SmoothMin(Trunk(p), Arms(p), glm::mix(.010f, .014f, Ease(1.31f, 1.37f, p.y)));
 }
 
 Weights TrunkWeightsAt(vec3 p) {
@@ -154,8 +154,8 @@ Mesh BuildMesh() {
   mesh.Skin(WeightsAt);
   for (Vertex& vertex : mesh.vertices) {
     const vec3 p = vertex.position;
-    const float underChin = Ease(1.43f, 1.50f, p.y) * .55f;
-    const float light = Openness(Whole, p, vertex.normal) * (1 - underChin);
+    const float underChin = Ease(1.44f, 1.51f, p.y) * .6f;
+    const float light = glm::mix(Openness(Whole, p, vertex.normal), 1.f, .4f) * (1 - underChin);
     vertex.colour = glm::mix(kCreaseColour, vec3(1), light);
     const float across = std::abs(p.x) / .2f + Ease(.5f, 1, ArmShare(p));
     vertex.uv = glm::clamp(vec2(across, (1.4f - p.y) / .7f), .01f, .99f);

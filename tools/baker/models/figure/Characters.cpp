@@ -7,18 +7,63 @@
 #include "baker/models/preview/Sheet.h"
 
 namespace baker {
+namespace {
+
+engine::Bitmap FaceSheet(const Figure& figure) {
+  const View close{.size = {320, 360}, .centre = {-.01f, 1.6f, 0}, .span = .36f};
+  std::vector<engine::Bitmap> cells;
+  for (int skin = 0; skin < Figure::kSkins; ++skin) {
+    for (int id = 1; id <= figure.CharacterCount(); ++id) {
+      const int index = static_cast<int>(cells.size());
+      const Look look{id, skin, index % Figure::kHairStyles, index % Figure::kHairColours};
+      cells.push_back(Render(figure.Parts(look), figure.PoseAt("Idle", 0), close));
+    }
+  }
+  return ContactSheet(cells, figure.CharacterCount());
+}
+
+engine::Bitmap HairSheet(const Figure& figure) {
+  std::vector<engine::Bitmap> cells;
+  for (const float yaw : {0.f, -60.f, 165.f}) {
+    for (int style = 0; style < Figure::kHairStyles; ++style) {
+      const View view{.size = {240, 340}, .centre = {-.01f, 1.48f, 0}, .span = .66f, .yaw = yaw};
+      const Look look{.hairStyle = style, .hairColour = style};
+      cells.push_back(Render(figure.Parts(look), figure.PoseAt("Idle", 0), view));
+    }
+  }
+  return ContactSheet(cells, Figure::kHairStyles);
+}
+
+/// Each clip on its way into its pose, seen from the side, and in it.
+engine::Bitmap ClipSheet(const Figure& figure) {
+  std::vector<engine::Bitmap> cells;
+  for (const auto& [seconds, yaw] : {std::pair{1.f, 0.f}, {.35f, -60.f}}) {
+    for (const Clip& clip : figure.Clips()) {
+      const View view{.size = {240, 480}, .yaw = yaw};
+      cells.push_back(Render(figure.Parts({.hairStyle = 2}), clip.At(seconds), view));
+    }
+  }
+  return ContactSheet(cells, static_cast<int>(figure.Clips().size()));
+}
+
+}  // namespace
 
 void BakeCharacters(Studio& studio) {
   studio.ledger.Run("characters", studio.FigureInputs(), [&] {
     const Figure& figure = studio.GetFigure();
-    std::vector<engine::Bitmap> cells;
-    for (const char* clip :
-         {"Idle", "Walk", "Happy", "Photo_1", "Photo_2", "Photo_3", "Breathless", "Angry"}) {
-      cells.push_back(Render(figure.Parts({}), figure.PoseAt(clip, 1), {.size = {400, 800}}));
+    const Folders& folders = studio.folders;
+    std::vector written{WriteGlb(studio.ModelFile("props", "Skeleton"), {}),
+                        WritePng(folders.Sheet("faces"), FaceSheet(figure)),
+                        WritePng(folders.Sheet("hair"), HairSheet(figure)),
+                        WritePng(folders.Sheet("clips"), ClipSheet(figure))};
+    for (int id = 1; id <= figure.CharacterCount(); ++id) {
+      const Path file = studio.ModelFile("characters", "Player_" + std::to_string(id));
+      written.push_back(WriteGlb(file, figure.CharacterModel(id)));
     }
-    return std::vector{
-        WritePng(studio.folders.Sheet("clips"), ContactSheet(cells, 4)),
-        WriteGlb(studio.ModelFile("characters", "Player_1"), {.parts = figure.Parts({})})};
+    for (const Picture& picture : figure.Pictures()) {
+      written.push_back(WritePng(folders.Image(picture.name), *picture.bitmap));
+    }
+    return written;
   });
 }
 

@@ -4,7 +4,6 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 namespace baker {
@@ -57,11 +56,9 @@ vec3 TurnAboutZ(vec3 p, float angle) {
 
 std::string BoneName(Bone bone) { return boost::describe::enum_to_string(bone, ""); }
 
-Bone BoneNamed(const std::string& name) {
+std::optional<Bone> BoneNamed(const std::string& name) {
   Bone bone{};
-  if (!boost::describe::enum_from_string(name.c_str(), bone)) {
-    throw std::runtime_error("the skeleton has no bone '" + name + "'");
-  }
+  if (!boost::describe::enum_from_string(name.c_str(), bone)) return std::nullopt;
   return bone;
 }
 

@@ -54,8 +54,7 @@ inline constexpr int kBoneCount = static_cast<int>(Bone::FootR) + 1;
 constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 
 std::string BoneName(Bone bone);
-/// Throws when no bone has that name.
-Bone BoneNamed(const std::string& name);
+std::optional<Bone> BoneNamed(const std::string& name);
 /// Nothing for the root.
 std::optional<Bone> ParentOf(Bone bone);
 /// The same bone of the other side; a bone of the middle is its own twin.

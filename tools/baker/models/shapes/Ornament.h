@@ -1,0 +1,21 @@
+#pragma once
+
+#include "baker/common/Yaml.h"
+#include "baker/models/geometry/Mesh.h"
+
+namespace baker {
+
+/// A small object put together from shapes, as docs/content.md describes. Its colours are those
+/// of its vertices.
+struct Ornament {
+  /// What a tint changes.
+  Mesh tinted;
+  /// Metal and stones, which keep their colour.
+  Mesh trim;
+};
+
+/// Builds and skins the `shapes` of `item`, which also says what they `follow` and their
+/// `colour`. A shape may `use` a member of `motifs`.
+Ornament BuildOrnament(const Yaml& item, const Yaml& motifs);
+
+}  // namespace baker

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "baker/common/Yaml.h"
+#include "baker/models/geometry/Surfaces.h"
+
+namespace baker {
+
+/// Shapes are written in millimetres.
+inline constexpr float kMillimetre = .001f;
+
+/// The mesh of the shape's `ball`, `lathe`, `cushion`, `tube` or `shoe`; empty when it has none.
+Mesh BuildPrimitive(const Yaml& shape);
+
+/// A path: a list of points, `{loop: points}`, `{ring: [radiusX, radiusZ]}` or `{round: ...}`,
+/// which goes round the body. Rings and rounds start at the front.
+Curve ReadPath(const Yaml& path);
+
+}  // namespace baker
