@@ -1,0 +1,90 @@
+#include "baker/data/Templates.h"
+
+#include "baker/data/NodeCompiler.h"
+#include "baker/data/Tables.h"
+#include "baker/data/Widgets.h"
+#include "engine/base/PackFormat.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Template.h"
+
+namespace baker {
+namespace {
+
+class TemplateBaker {
+ public:
+  TemplateBaker(const Folders& folders, Faults& faults)
+      : folders_(folders), faults_(faults), widgets_(folders.content) {}
+
+  void Bake() {
+    ForEachFile("screens", &TemplateBaker::BakeScreen);
+    ForEachFile("objects", &TemplateBaker::BakeObjects);
+    ForEachFile("scenes", &TemplateBaker::BakeScene);
+    WriteTable(folders_, "GameElementPath", objectPaths_);
+  }
+
+ private:
+  void ForEachFile(const char* folder, void (TemplateBaker::*bake)(const std::string&, Json)) {
+    for (const Path& file : ListFiles(folders_.content / folder, ".yaml")) {
+      faults_.Guard([&] { (this->*bake)(file.stem(), ReadNode(Yaml::Load(file), folders_.content)); });
+    }
+  }
+
+  void BakeScreen(const std::string& name, Json source) {
+    source.emplace("layer", "UI");
+    WritePack("Sources/Prefab/GUI/" + name, Compile(name, widgets_.Resolve(source), true));
+  }
+
+  void BakeScene(const std::string& name, Json source) {
+    WriteBytes(folders_.Assets() / "Resources/Scenes" / (name + ".json"),
+               Compile(name, widgets_.Resolve(source), false).dump());
+  }
+
+  void BakeObjects(const std::string& name, Json source) {
+    if (!source.contains("each")) return BakeObject(name, widgets_.Resolve(source));
+    const std::string folder = source["each"];
+    source.erase("each");
+    const auto models = ListFiles(folders_.Assets() / "Models" / folder, ".glb");
+    if (models.empty()) throw ContentError(source["place"], "there are no models in " + folder);
+    for (const Path& model : models) {
+      const std::string stem = model.stem();
+      Json node = widgets_.Resolve(source, {{"model", folder + "/" + stem}, {"stem", stem}});
+      const std::string objectName = node.value("name", stem);
+      node.erase("name");
+      BakeObject(objectName, node);
+    }
+  }
+
+  void BakeObject(const std::string& name, const Json& node) {
+    if (!objectNames_.insert(engine::ToLower(name)).second) {
+      throw ContentError(node["place"], "there is another object named " + name);
+    }
+    const std::string path = "Sources/Prefab/Element/" + name;
+    WritePack(path, Compile(name, node, false));
+    objectPaths_.push_back({{"Path", "Assets/" + path + ".prefab"}});
+  }
+
+  Json Compile(const std::string& name, const Json& node, bool belowRectangle) {
+    Json compiled = CompileNode(name, node, belowRectangle);
+    if (auto fault = engine::Template(compiled).FindFault()) faults_.Add(*fault);
+    return compiled;
+  }
+
+  void WritePack(const std::string& path, const Json& compiled) {
+    WriteBytes(folders_.Assets() / engine::ToLower(path).append(engine::kPackExtension),
+               engine::EncodePack(Path(path).filename().string(), compiled.dump()));
+  }
+
+  const Folders& folders_;
+  Faults& faults_;
+  Widgets widgets_;
+  std::set<std::string> objectNames_;
+  Json objectPaths_ = Json::array();
+};
+
+}  // namespace
+
+void BakeTemplates(const Folders& folders, Faults& faults) {
+  TemplateBaker(folders, faults).Bake();
+}
+
+}  // namespace baker
