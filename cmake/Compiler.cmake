@@ -12,7 +12,7 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pthread)
 # GCC 12 raises these inside the standard library's own strings and optionals when optimising.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_link_options(-fuse-ld=mold)
