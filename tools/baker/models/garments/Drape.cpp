@@ -76,13 +76,17 @@ class Tape {
 };
 
 /// Each side of a skirt follows its own leg. The more `slack` there is between cloth and legs, the
-/// wider the blend between the two, and the more the cloth just hangs from the hips.
-Weights DrapeWeights(vec3 point, float slack) {
-  const float below = Ease(0.95f, 0.8f, point.y);
-  Weights left = body::TrunkWeightsAt({std::clamp(std::abs(point.x), 0.06f * below, 0.15f), point.y, point.z});
-  if (point.y < 0.7f) left = Blend(Bone::ThighL, Bone::CalfL, Ease(0.6f, 0.4f, point.y) * Ease(0.25f, 0, slack));
-  const float blend = 0.07f + slack * 1.2f;
-  return Blend(Blend(Twin(left), left, Ease(-blend, blend, point.x)), Bone::Pelvis, 0.35f * Ease(0.02f, 0.2f, slack) * below);
+/// wider the blend between the two. A skirt of `fullness` 0 bends at the hip joints, as the skin does;
+/// at 1 it passes from hips to thighs so gradually that its folds stay straight.
+Weights DrapeWeights(vec3 point, float slack, float fullness) {
+  const float x = std::clamp(std::abs(point.x), 0.06f * Ease(0.95f, 0.8f, point.y), 0.15f);
+  const Weights leg = Blend(Bone::ThighL, Bone::CalfL, Ease(0.6f, 0.4f, point.y) * Ease(0.25f, 0, slack));
+  const Weights fitted = point.y < 0.7f ? leg : body::TrunkWeightsAt({x, point.y, point.z});
+  const float fall = std::clamp((1.04f - point.y) / 0.55f, 0.f, 1.f);
+  const Weights hanging = Blend(body::TrunkWeightsAt({0, std::max(point.y, 1.f), 0}), leg, 0.9f * fall * (2 - fall));
+  const Weights left = Blend(fitted, hanging, fullness);
+  const float blend = 0.07f + slack * 1.2f + fullness * 0.04f;
+  return Blend(Twin(left), left, Ease(-blend, blend, point.x));
 }
 
 }  // namespace
@@ -94,6 +98,9 @@ Mesh ShapeDrape(const DrapeRecipe& recipe) {
   for (int column = 0; column < columns; ++column)
     length = std::max(length, recipe.top - HemHeight(recipe, kTurn * float(column) / float(columns)));
   const int rows = std::clamp(int(length / kMeanRowHeight) + 2, 7, 2600 / columns);
+
+  // Judged by the depth of the skirt at mid-thigh.
+  const float fullness = Ease(0.1f, 0.14f, recipe.flare.At(0.72f).y);
 
   static const Tape tape;
   Mesh mesh;
@@ -110,7 +117,7 @@ Mesh ShapeDrape(const DrapeRecipe& recipe) {
       const float radius = valley + flare.z * fold;
       const vec3 position(outwards.x * radius, y, kSideSeamZ + outwards.y * radius);
       const float darkest = std::min(flare.z * 9, recipe.pleated ? 0.2f : 0.11f);
-      mesh.vertices.push_back({.position = position, .colour = vec3(1 - (1 - fold) * (1 - fold) * darkest), .weights = DrapeWeights(position, valley - fitted)});
+      mesh.vertices.push_back({.position = position, .colour = vec3(1 - (1 - fold) * (1 - fold) * darkest), .weights = DrapeWeights(position, valley - fitted, fullness)});
     }
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
