@@ -7,6 +7,7 @@
 #include "baker/common/Bake.h"
 #include "baker/models/figure/Body.h"
 #include "baker/models/garments/PanelPictures.h"
+#include "support/Paths.h"
 
 namespace baker::garments {
 namespace {

@@ -10,7 +10,9 @@ namespace {
 constexpr float kTurn = 2 * kPi;
 constexpr int kColumnsPerFold = 6;
 constexpr int kMinColumns = 56;
-constexpr float kMeanRowHeight = 0.036f;
+constexpr float kMeanRowHeight = 0.042f;
+constexpr int kMinRows = 7;
+constexpr int kMaxQuads = 2100;
 /// Rows crowd towards the waist, where the body curves most.
 constexpr float kRowCrowding = 1.3f;
 constexpr float kBlendWithBody = 0.012f;
@@ -82,8 +84,8 @@ Weights DrapeWeights(vec3 point, float slack, float fullness) {
   const float x = std::clamp(std::abs(point.x), 0.06f * Ease(0.95f, 0.8f, point.y), 0.15f);
   const Weights leg = Blend(Bone::ThighL, Bone::CalfL, Ease(0.6f, 0.4f, point.y) * Ease(0.25f, 0, slack));
   const Weights fitted = point.y < 0.7f ? leg : body::TrunkWeightsAt({x, point.y, point.z});
-  const float fall = std::clamp((1.04f - point.y) / 0.55f, 0.f, 1.f);
-  const Weights hanging = Blend(body::TrunkWeightsAt({0, std::max(point.y, 1.f), 0}), leg, 0.9f * fall * (2 - fall));
+  const float fall = std::clamp((1.04f - point.y) / 0.48f, 0.f, 1.f);
+  const Weights hanging = Blend(body::TrunkWeightsAt({0, std::max(point.y, 1.f), 0}), leg, 0.95f * fall * (2 - fall));
   const Weights left = Blend(fitted, hanging, fullness);
   const float blend = 0.07f + slack * 1.2f + fullness * 0.04f;
   return Blend(Twin(left), left, Ease(-blend, blend, point.x));
@@ -97,7 +99,7 @@ Mesh ShapeDrape(const DrapeRecipe& recipe) {
   float length = 0;
   for (int column = 0; column < columns; ++column)
     length = std::max(length, recipe.top - HemHeight(recipe, kTurn * float(column) / float(columns)));
-  const int rows = std::clamp(int(length / kMeanRowHeight) + 2, 7, 2600 / columns);
+  const int rows = std::clamp(int(length / kMeanRowHeight) + 1, kMinRows, std::max(kMinRows, kMaxQuads / columns));
 
   // Judged by the depth of the skirt at mid-thigh.
   const float fullness = Ease(0.1f, 0.14f, recipe.flare.At(0.72f).y);

@@ -12,11 +12,13 @@ constexpr float kFar = 1;
 /// Half the narrowest strap.
 constexpr float kCell = 0.006f;
 /// How many cells' triangles become one triangle of the game's mesh, and the limits of the result.
-constexpr size_t kReduction = 9;
+constexpr size_t kReduction = 8;
 constexpr size_t kMinTriangles = 1200;
 constexpr size_t kMaxTriangles = 4200;
 /// Below this distance from the shoulder, a sleeve is beyond the reach of the outline.
 constexpr float kSleeveHead = 0.1f;
+/// Hems below this height hang from the calf and do not turn with the foot.
+constexpr float kAboveAnkle = 0.16f;
 
 /// The solid whose surface is the uncut cloth.
 class Form {
@@ -42,7 +44,7 @@ class Form {
     const vec3 q = ToArmSpace(p);
     const Ring arm = body::ArmLoft().At(q.y);
     const vec3 across(q.x, std::max(q.y + 0.01f, 0.f), q.z - arm.centreZ);
-    const float distance = glm::length(across), fitted = arm.radiusZ + 0.006f;
+    const float distance = glm::length(across), fitted = arm.radiusZ + 0.0075f;
     const float underArm =
         Ease(0.3f, -0.8f, across.x / (distance + 1e-6f)) * Ease(0.24f, 0.1f, -q.y);
     const float room = std::max(recipe_.sleeves.At(-q.y).x - fitted, 0.f) * (1 - underArm);
@@ -88,8 +90,15 @@ class Form {
   const ShellRecipe& recipe_;
 };
 
-/// Ripples straight stretches, so that simplification leaves them enough rows to bend.
-vec3 Rippled(vec3 p) { return p + 0.0028f * vec3(std::sin(p.y * 55), 0, std::cos(p.y * 55)); }
+/// Ripples straight stretches, and elbows and shoulders most, so that simplification leaves them enough rows
+/// to bend.
+vec3 Rippled(vec3 p) {
+  const vec3 onArm = ToArmSpace(p);
+  const auto near = [&](Bone joint) { return Ease(0.11f, 0.07f, glm::distance(LeftHalf(p), BindPosition(joint))); };
+ const float bending = near(Bone::ForearmL) + 0.8f * near(Bone::UpperArmL);
+  return p + 0.0028f * vec3(std::sin(p.y * 55), 0, std::cos(p.y * 55)) +
+         0.004f * bending * vec3(std::sin(onArm.y * 130), 0, std::cos(onArm.y * 130));
+}
 
 }  // namespace
 
@@ -118,10 +127,10 @@ Mesh ShapeShell(const ShellRecipe& recipe, const Field& outline, float bottom, f
     // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near;
     // and a raised arm must not drag an armhole along.
     const Weights own =
-        form.Sleeve(p) < form.Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt(p);
+        form.Sleeve(p) < form.Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt({p.x, std::max(p.y, kAboveAnkle), p.z});
     const float followsSkin =
-        Ease(1.2f, 1.26f, p.y) * (sleeved ? 1 : glm::mix(0.25f, 1.f, Ease(1.31f, 1.36f, p.y)));
-    vertex.weights = Blend(own, body::WeightsAt(p), followsSkin);
+        Ease(1.2f, 1.26f, p.y) * (sleeved ? 1 : glm::mix(0.45f, 1.f, Ease(1.31f, 1.36f, p.y)));
+    vertex.weights = Blend(own, body::WeightsAt(Project(body::Whole, p)), followsSkin);
   }
   return mesh;
 }

@@ -11,6 +11,8 @@ namespace baker::garments {
 namespace {
 
 constexpr float kHemDepth = 0.004f;
+/// The fabric picture already has the folds in grey, so the vertices add only a little violet.
+constexpr vec3 kShadeTint(0.5f, 0.7f, 0.2f);
 
 FinishedPiece Finish(const Path& source) {
   const PieceRecipe recipe = LoadPieceRecipe(source);
@@ -20,7 +22,10 @@ FinishedPiece Finish(const Path& source) {
     Mesh mesh;
     for (const Mesh& part : piece.panels[side].parts) mesh.Append(part);
     TurnHems(mesh, kHemDepth);
-    for (Vertex& vertex : mesh.vertices) vertex.uv /= kPatternSize;
+    for (Vertex& vertex : mesh.vertices) {
+ vertex.uv /= kPatternSize;
+ vertex.colour = 1.f - (1.f - vertex.colour) * kShadeTint;
+}
 
     const std::string name = recipe.name + (side == 0 ? "_a" : "_b");
     PanelPictures pictures = DrawPanel(recipe, piece, side);
