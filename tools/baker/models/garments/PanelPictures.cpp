@@ -76,8 +76,10 @@ class PatternArt {
   void AddBinding(const PatternEdges& edges, float width) { AddTape(PathData(edges.hems), 2 * std::max(width, kBleed)); }
 
   void AddTape(const std::string& path, float width) {
-    fabric_ += Stroke(path, kInk, 0.2f, width + 2 * thread_) + Stroke(path, "#FFF", 1, width);
-    mask_ += Stroke(path, "#000", 1, width);
+    // Round ends carry the tape through the bleed beyond a side seam.
+    constexpr std::string_view kEnds = R"(stroke-linecap="round")";
+    fabric_ += Stroke(path, kInk, 0.2f, width + 2 * thread_) + Stroke(path, "#FFF", 1, width, kEnds);
+    mask_ += Stroke(path, "#000", 1, width, kEnds);
   }
 
   void AddButton(vec2 centre) {

@@ -14,7 +14,7 @@ constexpr float kCell = 0.006f;
 /// How many cells' triangles become one triangle of the game's mesh, and the limits of the result.
 constexpr size_t kReduction = 8;
 constexpr size_t kMinTriangles = 1200;
-constexpr size_t kMaxTriangles = 4200;
+constexpr size_t kMaxTriangles = 3900;
 /// Below this distance from the shoulder, a sleeve is beyond the reach of the outline.
 constexpr float kSleeveHead = 0.1f;
 /// Hems below this height hang from the calf and do not turn with the foot.

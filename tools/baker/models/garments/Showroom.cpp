@@ -11,6 +11,7 @@ namespace {
 constexpr int kIconSize = 256;
 constexpr int kOutlineWidth = 3;
 constexpr engine::Color32 kInk{0x4A, 0x25, 0x45, 0};
+constexpr engine::Color kInsideShade{0.7f, 0.64f, 0.72f};
 
 constexpr std::array kPoses{"Idle", "Photo_1", "Photo_2", "Photo_3"};
 constexpr float kPoseSeconds = 1.5f;
@@ -47,6 +48,8 @@ engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>
   for (const std::string& name : pieces) {
     const FinishedPiece& piece = wardrobe.PieceNamed(name);
     std::ranges::move(piece.Painted([&](vec2) { return piece.sampleColour; }), std::back_inserter(parts));
+    // Of the back panel only the inside shows; in shadow it sets off the neckline.
+    parts.back().material.colour = kInsideShade;
   }
   return Outlined(Render(parts, {}, Framing(parts, {}, {.size = {kIconSize, kIconSize}, .pitch = 4}, 0.04f)));
 }
