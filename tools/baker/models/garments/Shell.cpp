@@ -25,7 +25,12 @@ class Form {
  public:
   explicit Form(const ShellRecipe& recipe) : recipe_(recipe) {}
 
-  float operator()(vec3 p) const { return SmoothMin(Trunk(p), Sleeve(p), 0.008f); }
+  float operator()(vec3 p) const {
+    if (!HasSleeveAt(p)) return Trunk(p);
+    // The skin creases behind the armpit when the arm turns, and needs more room there.
+    const float crease = Ease(0.08f, 0.03f, glm::distance(LeftHalf(p), vec3(0.125f, 1.3f, -0.04f)));
+    return SmoothMin(Trunk(p), Sleeve(p), 0.008f) - 0.009f * crease;
+  }
 
   float Trunk(vec3 p) const {
     // Cloth spans the hollows along the centre line instead of dipping into them.
@@ -40,7 +45,7 @@ class Form {
   }
 
   float Sleeve(vec3 p) const {
-    if (recipe_.sleeves.Empty() || (recipe_.oneSleeve && p.x < 0)) return kFar;
+    if (!HasSleeveAt(p)) return kFar;
     const vec3 q = ToArmSpace(p);
     const Ring arm = body::ArmLoft().At(q.y);
     const vec3 across(q.x, std::max(q.y + 0.01f, 0.f), q.z - arm.centreZ);
@@ -53,9 +58,24 @@ class Form {
     return std::max(distance - fitted - room * folds, PastCuff(p) - 3 * kCell);
   }
 
+  Weights WeightsAt(vec3 p) const {
+    // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near.
+    const Weights own = Sleeve(p) < Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt({p.x, std::max(p.y, kAboveAnkle), p.z});
+    const float above = Ease(1.2f, 1.26f, p.y);
+    if (above == 0) return own;
+    vec3 skin = Project(body::Whole, p);
+    // A raised arm must not drag an armhole along.
+    if (!HasSleeveAt(p)) return Blend(own, body::WeightsAt(skin), above * glm::mix(0.45f, 1.f, Ease(1.31f, 1.36f, p.y)));
+    // The web under the armpit favours the arm, whose inner side it has to hide.
+    skin.x += std::copysign(0.006f, p.x) * Ease(1.34f, 1.29f, p.y) * Ease(0.06f, 0.1f, std::abs(p.x));
+    return Blend(own, body::WeightsAt(skin), above);
+  }
+
   float PastCuff(vec3 p) const { return -ToArmSpace(p).y - recipe_.sleeves.End(); }
 
  private:
+  bool HasSleeveAt(vec3 p) const { return !recipe_.sleeves.Empty() && (p.x > 0 || !recipe_.oneSleeve); }
+
   /// The trunk, filled by `share` towards its shape at `halfWidth` from the centre line.
   static float Spanned(vec3 p, float halfWidth, float share) {
     const float skin = body::Trunk(p);
@@ -124,13 +144,7 @@ Mesh ShapeShell(const ShellRecipe& recipe, const Field& outline, float bottom, f
     const vec3 p = vertex.position;
     vertex.normal = Gradient(form, p, kCell);
     vertex.colour = vec3(glm::mix(0.9f, 1.f, Openness(form, p, vertex.normal)));
-    // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near;
-    // and a raised arm must not drag an armhole along.
-    const Weights own =
-        form.Sleeve(p) < form.Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt({p.x, std::max(p.y, kAboveAnkle), p.z});
-    const float followsSkin =
-        Ease(1.2f, 1.26f, p.y) * (sleeved ? 1 : glm::mix(0.45f, 1.f, Ease(1.31f, 1.36f, p.y)));
-    vertex.weights = Blend(own, body::WeightsAt(Project(body::Whole, p)), followsSkin);
+    vertex.weights = form.WeightsAt(p);
   }
   return mesh;
 }
