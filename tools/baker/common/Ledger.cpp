@@ -32,6 +32,16 @@ Ledger::Ledger(const Folders& folders, const std::string& step)
 void Ledger::Run(const std::string& name, const std::vector<Path>& inputs, const Job& job) {
   Entry entry{programDigest_};
   for (const Path& input : inputs) boost::hash_combine(entry.digest, Digest(input));
+  RunUnlessFresh(name, std::move(entry), job);
+}
+
+void Ledger::RunOnText(const std::string& name, std::string_view text, const Job& job) {
+  Entry entry{programDigest_};
+  boost::hash_combine(entry.digest, std::hash<std::string_view>()(text));
+  RunUnlessFresh(name, std::move(entry), job);
+}
+
+void Ledger::RunUnlessFresh(const std::string& name, Entry entry, const Job& job) {
   const auto old = previous_.find(name);
   const bool fresh =
       old != previous_.end() && old->second.digest == entry.digest &&

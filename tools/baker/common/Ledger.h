@@ -19,6 +19,9 @@ class Ledger {
   /// bytes, and all that it wrote is still there.
   void Run(const std::string& name, const std::vector<Path>& inputs, const Job& job);
 
+  /// The same for a job whose whole input is `text`.
+  void RunOnText(const std::string& name, std::string_view text, const Job& job);
+
   /// Removes the files that no job of this run claims, and stores the ledger for the next run.
   void Close();
 
@@ -27,6 +30,8 @@ class Ledger {
     size_t digest = 0;
     std::vector<Path> outputs;
   };
+
+  void RunUnlessFresh(const std::string& name, Entry entry, const Job& job);
 
   Path file_;
   size_t programDigest_;

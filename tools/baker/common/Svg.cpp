@@ -58,25 +58,26 @@ engine::Bitmap RenderSvg(std::string_view svg, int width, int height, const std:
   return ToBitmap(surface.get(), width, height);
 }
 
-engine::PngImage RenderSvgFile(const Path& file) {
-  const std::string svg = ReadText(file);
+engine::PngImage RenderSvgDocument(const std::string& svg, const Path& origin) {
   pugi::xml_document document;
   if (const auto parsed = document.load_string(svg.c_str()); !parsed) {
     const auto line = 1 + std::count(svg.begin(), svg.begin() + parsed.offset, '\n');
-    throw ContentError(file.string() + ":" + std::to_string(line), parsed.description());
+    throw ContentError(origin.string() + ":" + std::to_string(line), parsed.description());
   }
   const pugi::xml_node root = document.child("svg");
   const float density = root.attribute("data-density").as_float(1);
   const int width = std::lround(root.attribute("width").as_float() * density);
   const int height = std::lround(root.attribute("height").as_float() * density);
-  if (width <= 0 || height <= 0) throw ContentError(file, "the root needs a width and a height");
+  if (width <= 0 || height <= 0) throw ContentError(origin, "the root needs a width and a height");
 
-  engine::PngImage image{RenderSvg(svg, width, height, file)};
+  engine::PngImage image{RenderSvg(svg, width, height, origin)};
   for (const std::string key : {"density", "slice", "wrap"}) {
     if (const auto note = root.attribute(("data-" + key).c_str())) image.notes[key] = note.value();
   }
   return image;
 }
+
+engine::PngImage RenderSvgFile(const Path& file) { return RenderSvgDocument(ReadText(file), file); }
 
 Path WritePng(const Path& file, const engine::Bitmap& bitmap, const engine::PngNotes& notes) {
   WriteBytes(file, engine::EncodePng(bitmap, notes));

@@ -12,6 +12,9 @@ engine::Bitmap RenderSvg(std::string_view svg, int width, int height, const std:
 /// data-wrap become the picture's notes.
 engine::PngImage RenderSvgFile(const Path& file);
 
+/// The same for SVG text; `origin` names it in errors.
+engine::PngImage RenderSvgDocument(const std::string& svg, const Path& origin);
+
 /// Answers with `file`, for the ledger.
 Path WritePng(const Path& file, const engine::Bitmap& bitmap, const engine::PngNotes& notes = {});
 
