@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Resources.h"
+
+/// One background that the player can choose: a row of "MapConfig".
+struct MapData {
+  bool Lock() const;
+  bool Choose() const;
+
+  std::string ID;
+  std::string PriceID;
+  /// In the language of the record's first lookup.
+  std::string UIName;
+  engine::TexturePtr MapBG;
+};
