@@ -1,5 +1,7 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -7,7 +9,7 @@ namespace {
 
 void RegisterDrawing() { RegisterComponents<>(); }
 
-void RegisterMotion() { RegisterComponents<>(); }
+void RegisterMotion() { RegisterComponents<Animator, AudioSource>(); }
 
 void RegisterUi() { RegisterComponents<>(); }
 

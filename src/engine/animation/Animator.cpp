@@ -12,6 +12,13 @@ void Transition::Describe(Fields& fields) {
   fields.Add("If", If).Add("Unless", Unless).Add("Fade", Fade);
 }
 
+void FieldCodec<Transition>::Read(Transition& field, const Json& value, const FieldScope& scope) {
+  Fields(field).Read(value, scope);
+  const ClipSet& clips = scope.node->Get<Animator>()->Clips;
+  ExpectField(clips.Find(field.To) && (field.From.empty() || clips.Find(field.From)),
+              "a transition between clips given before it", value);
+}
+
 void Animator::SetBool(const std::string& name, bool on) {
   if (on) {
     flags_.insert(name);

@@ -27,6 +27,15 @@ struct Transition {
   float Fade = 0;
 };
 
+/// Refuses a clip that the node's animator lacks, so `Clips` comes first in data.
+template <>
+struct FieldCodec<Transition> {
+  static void Read(Transition& field, const Json& value, const FieldScope& scope);
+  static void Copy(Transition& field, const Transition& original, const Counterparts&) {
+    field = original;
+  }
+};
+
 /// Plays one clip at a time and moves between clips by its transitions; see docs/motion.md.
 ///
 /// Disabling it freezes it. Each time its node becomes active it begins again with the default

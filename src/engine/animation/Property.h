@@ -21,7 +21,7 @@ enum class Property {
   Size,
   /// Of the node's image or text.
   Color,
-  /// Of the node's canvas group, or else of its image or text.
+  /// Of the node's UiGroup, or else of its image or text.
   Alpha,
   /// The image's fill amount.
   Fill,

@@ -1,0 +1,99 @@
+#include "engine/assets/Loader.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Archive.h"
+#include "engine/assets/AssetFolder.h"
+#include "engine/assets/BuiltIn.h"
+#include "engine/base/PackFormat.h"
+#include "engine/base/Png.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "support/Paths.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LoaderTest : public testing::Test {
+ protected:
+  LoaderTest() { SetAssetFolder(folder.Path()); }
+
+  TempFolder folder;
+  Scene scene;
+  Loader& loader = Loader::Get();
+  const std::string pack = EncodePack("StartGUI", R"({"name": "StartGUI"})");
+  const std::string png = EncodePng(Bitmap(3, 2, {1, 2, 3, 255}));
+};
+
+TEST_F(LoaderTest, AnswersLaterAndInTheOrderAsked) {
+  folder.Write("Image/Sky.png", png);
+  folder.Write("Config/Table", "text");
+  folder.Write("gui/startgui.pack", pack);
+  std::vector<std::string> answers;
+  loader.LoadTexture("Image/Sky.png", [&](const Loaded<TexturePtr>& texture) {
+    answers.push_back(texture.value->name);
+    loader.LoadArchive("gui/startgui.pack", [&](const Loaded<std::shared_ptr<Archive>>& archive) {
+      answers.push_back(archive.value->FindTemplate("startgui")->Name());
+    });
+  });
+  loader.LoadBytes("file://" + folder.Path().string() + "/Config\\Table",
+                   [&](const Loaded<std::string>& bytes) { answers.push_back(bytes.value); });
+  EXPECT_TRUE(answers.empty());
+  scene.Step(0);
+  EXPECT_THAT(answers, ElementsAre("Sky", "text"));
+  scene.Step(0);
+  EXPECT_THAT(answers, ElementsAre("Sky", "text", "StartGUI"));
+}
+
+TEST_F(LoaderTest, AChainFinishesSeveralLinksAFrameButNeverHangsOne) {
+  folder.Write("link.pack", pack);
+  int links = 0;
+  std::function<void()> next = [&] {
+    ++links;
+    loader.LoadArchive("link.pack", next, Pace::Soon);
+  };
+  next();
+  scene.Step(0);
+  EXPECT_GT(links, 10);
+}
+
+TEST_F(LoaderTest, MissingAndDamagedFilesAreErrors) {
+  std::string flipped = pack;
+  flipped[46] ^= 1;
+  const std::vector<std::string> damaged = {"", pack.substr(0, pack.size() / 2), flipped,
+                                            png.substr(0, png.size() / 2), EncodePack("A", "{")};
+  size_t errors = 0;
+  const auto count = [&](const auto& loaded) { errors += !loaded.value && !loaded.error.empty(); };
+  for (size_t i = 0; i <= damaged.size(); ++i) {
+    const std::string name = std::to_string(i);
+    if (i < damaged.size()) folder.Write(name, damaged[i]);
+    loader.LoadArchive(name, count);
+    loader.LoadTexture(name, count);
+    loader.LoadClip(name, count);
+  }
+  scene.Step(0);
+  EXPECT_EQ(errors, 3 * (damaged.size() + 1));
+}
+
+TEST_F(LoaderTest, BuiltInFieldsKeepTheirDefaultsAndReportFaults) {
+  struct Setting {
+    void Describe(Fields& fields) { fields.Add("Set", set).Add("Kept", kept); }
+    int set = 1, kept = 2;
+  } setting;
+  folder.Write("Resources/Setting/Good.json", R"({"Set": 7})");
+  folder.Write("Resources/Setting/Bad.json", "{");
+  LogRecorder log;
+  EXPECT_TRUE(ReadBuiltInFields("Setting/Good", Fields(setting)));
+  EXPECT_FALSE(ReadBuiltInFields("Setting/Absent", Fields(setting)));
+  ReadBuiltInFields("Setting/Bad", Fields(setting));
+  EXPECT_EQ(setting.set, 7);
+  EXPECT_EQ(setting.kept, 2);
+  EXPECT_THAT(log.Take(), ElementsAre(testing::HasSubstr("Bad.json")));
+}
+
+}  // namespace
+}  // namespace engine
