@@ -18,15 +18,21 @@ Rect Cell(const Cuts& cuts, int column, int row) {
   return {min, Vec2(cuts[column + 1].x, cuts[row + 1].y) - min};
 }
 
-}  // namespace
-
+/// The largest rectangle of the proportions of `size` that is centred in `box`.
 Rect FitInside(const Rect& box, Vec2 size) {
-  if (size.x <= 0 || size.y <= 0) return box;
   const Vec2 fitted = size * std::min(box.size.x / size.x, box.size.y / size.y);
   return {box.Centre() - fitted / 2.f, fitted};
 }
 
-Rect CoverUv(Vec2 box, Vec2 size) { return FitInside({{0, 0}, {1, 1}}, box / size); }
+}  // namespace
+
+Quad FitQuad(const Quad& whole, Vec2 size, Fit fit) {
+  if (fit == Fit::Stretch || size.x <= 0 || size.y <= 0) return whole;
+  if (fit == Fit::Contain) return {FitInside(whole.place, size), whole.uv};
+  const Vec2 uvSize = whole.uv.size * whole.place.size / size;
+  return {whole.place,
+          fit == Fit::Cover ? FitInside(whole.uv, uvSize) : Rect{whole.uv.min, uvSize}};
+}
 
 std::vector<Quad> SliceQuad(const Quad& whole, Vec2 size, Edges border, float scale) {
   const Vec2 thickness = Thickness(border);

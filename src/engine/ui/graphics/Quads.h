@@ -16,11 +16,22 @@ struct Quad {
 enum class FillFrom { Left, Right, Bottom, Top };
 BOOST_DESCRIBE_ENUM(FillFrom, Left, Right, Bottom, Top)
 
-/// The largest rectangle of the proportions of `size` that is centred in `box`.
-Rect FitInside(const Rect& box, Vec2 size);
-/// The middle part of a picture of `size`, as texture coordinates, that has the proportions of
-/// `box`.
-Rect CoverUv(Vec2 box, Vec2 size);
+/// How a picture takes a rectangle of other proportions than its own.
+enum class Fit {
+  Stretch,
+  /// Whole and undistorted, centred.
+  Contain,
+  /// Undistorted and all over the rectangle; what sticks out is cut off evenly.
+  Cover,
+  /// At its own size, again and again; its texture must repeat.
+  Tile,
+};
+BOOST_DESCRIBE_ENUM(Fit, Stretch, Contain, Cover, Tile)
+
+inline constexpr Rect kWholeUv{{0, 0}, {1, 1}};
+
+/// `whole` shows a picture of `size` stretched.
+Quad FitQuad(const Quad& whole, Vec2 size, Fit fit);
 
 /// Up to nine quads that stretch the middle of a picture of `size` and keep its `border`, drawn
 /// `scale` times as large. Borders too large for the place shrink evenly, so round corners stay

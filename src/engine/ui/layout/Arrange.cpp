@@ -24,7 +24,7 @@ Vec2 LineExtent(std::span<const LayoutItem> items, const LineStyle& style) {
   const int along = style.axis, across = 1 - along;
   Vec2 extent(0);
   for (const LayoutItem& item : items) {
-    extent[along] += item.size[along];
+    if (item.grow <= 0) extent[along] += item.size[along];
     extent[across] = std::max(extent[across], item.size[across]);
   }
   if (!items.empty()) extent[along] += style.spacing * (items.size() - 1);
@@ -44,7 +44,7 @@ std::vector<Rect> ArrangeLine(std::span<const LayoutItem> items, const LineStyle
   if (growth <= 0) offset[along] = spare * share[along];
   for (const LayoutItem& item : items) {
     Vec2 size = item.size;
-    if (growth > 0) size[along] = std::max(0.f, size[along] + spare * item.grow / growth);
+    if (item.grow > 0) size[along] = std::max(0.f, spare * item.grow / growth);
     if (style.stretch) size[across] = box.size[across];
     offset[across] = (box.size[across] - size[across]) * share[across];
     places.push_back(FromTopLeft(box, offset, size));

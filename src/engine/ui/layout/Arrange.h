@@ -10,10 +10,8 @@ namespace engine {
 
 struct LayoutItem {
   Vec2 size{0};
-  /// Its share of the room that is left over along a line, or lacking there.
+  /// Above 0, it has no length of its own and takes this share of what the others leave.
   float grow = 0;
-
-  bool operator==(const LayoutItem&) const = default;
 };
 
 struct LineStyle {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Makes the UI toolkit's components known to templates.
+void RegisterUiComponents();
+
+}  // namespace engine
