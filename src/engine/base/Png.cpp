@@ -23,7 +23,7 @@ void TakeBytes(png_structp png, png_bytep data, size_t size) {
   rest.remove_prefix(size);
 }
 
-// libpng reports errors by jumping back to the setjmp, so Write and Read keep no object with a
+// libpng reports errors by jumping back to the setjmp, so these functions keep no object with a
 // destructor alive across a call into it.
 
 bool Write(png_structp png, png_infop info, const Bitmap& bitmap) {
@@ -36,9 +36,14 @@ bool Write(png_structp png, png_infop info, const Bitmap& bitmap) {
   return true;
 }
 
-bool Read(png_structp png, png_infop info, Bitmap& bitmap) {
+bool ReadHeader(png_structp png, png_infop info) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
+  return true;
+}
+
+bool ReadPixels(png_structp png, png_infop info, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
@@ -51,6 +56,23 @@ bool Read(png_structp png, png_infop info, Bitmap& bitmap) {
   }
   png_read_end(png, info);
   return true;
+}
+
+/// Reads on to the end of the file, into `pixels`, unless that is null.
+std::optional<PngHeader> Decode(std::string_view bytes, Bitmap* pixels) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  png_infop info = png_create_info_struct(png);
+  png_set_read_fn(png, &bytes, TakeBytes);
+  png_set_user_limits(png, kLongestSide, kLongestSide);
+  std::optional<PngHeader> header;
+  if (ReadHeader(png, info) && (!pixels || ReadPixels(png, info, *pixels))) {
+    header.emplace().size = {png_get_image_width(png, info), png_get_image_height(png, info)};
+    png_textp chunks = nullptr;
+    const int count = png_get_text(png, info, &chunks, nullptr);
+    for (int i = 0; i < count; ++i) header->notes[chunks[i].key] = chunks[i].text;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return header;
 }
 
 }  // namespace
@@ -73,20 +95,12 @@ std::string EncodePng(const Bitmap& bitmap, const PngNotes& notes, int level) {
 }
 
 std::optional<PngImage> DecodePng(std::string_view bytes) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  png_infop info = png_create_info_struct(png);
-  png_set_read_fn(png, &bytes, TakeBytes);
-  png_set_user_limits(png, kLongestSide, kLongestSide);
-  std::optional<PngImage> image(std::in_place);
-  if (Read(png, info, image->bitmap)) {
-    png_textp chunks = nullptr;
-    const int count = png_get_text(png, info, &chunks, nullptr);
-    for (int i = 0; i < count; ++i) image->notes[chunks[i].key] = chunks[i].text;
-  } else {
-    image.reset();
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  return image;
+  Bitmap pixels;
+  auto header = Decode(bytes, &pixels);
+  if (!header) return std::nullopt;
+  return PngImage{std::move(pixels), std::move(header->notes)};
 }
+
+std::optional<PngHeader> DecodePngHeader(std::string_view bytes) { return Decode(bytes, nullptr); }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Poll();
 /// Closes the picker without an answer.
 void CancelPick();
 
-/// Reads a PNG, JPEG, BMP or GIF file, scaled down so that no side exceeds `maxSide`. Null, without
+/// Reads a PNG or JPEG file, scaled down so that no side exceeds `maxSide`. Null, without
 /// a log line, when the file is no picture, is cut short or is absurdly large.
 TexturePtr Load(const std::filesystem::path& file, int maxSide = 1024);
 

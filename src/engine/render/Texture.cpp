@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Png.h"
+
+namespace engine {
+
+TexelArea TexelArea::Union(const TexelArea& other) const {
+  if (Empty()) return other;
+  if (other.Empty()) return *this;
+  return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
+TexturePtr Texture::Create(Bitmap pixels, std::string name) {
+  TexturePtr texture(new Texture);
+  texture->name = std::move(name);
+  texture->SetPixels(std::move(pixels));
+  return texture;
+}
+
+TexturePtr Texture::CreateLazy(std::filesystem::path file, IVec2 size) {
+  TexturePtr texture(new Texture);
+  texture->name = file.stem();
+  texture->size_ = size;
+  texture->file_ = std::move(file);
+  return texture;
+}
+
+TexturePtr Texture::CreateTarget(IVec2 size) {
+  Require(size.x > 0 && size.y > 0, "a render target needs a size");
+  TexturePtr texture(new Texture);
+  texture->size_ = size;
+  texture->target_ = true;
+  return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+  Require(!target_, "a render target cannot be read");
+  if (file_.empty() || !pixels_.Empty()) return pixels_;
+  auto image = DecodePng(ReadFile(file_).value_or(""));
+  if (image && image->bitmap.Size() == size_) {
+    pixels_ = std::move(image->bitmap);
+  } else {
+    LogError("{}: not a whole PNG image", file_.string());
+    pixels_ = Bitmap(size_.x, size_.y);
+  }
+  return pixels_;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+  Require(!target_, "a render target cannot be written");
+  file_.clear();
+  pixels_ = std::move(pixels);
+  size_ = pixels_.Size();
+  changes_ = {IVec2(0), size_};
+}
+
+Bitmap& Texture::Edit(const TexelArea& area) {
+  Pixels();
+  file_.clear();
+  edited_ = true;
+  changes_ = changes_.Union({glm::max(area.min, 0), glm::min(area.max, size_)});
+  return pixels_;
+}
+
+TexelArea Texture::TakeChanges() { return std::exchange(changes_, {}); }
+
+void Texture::ReleaseDecoded() {
+  if (!file_.empty()) pixels_ = {};
+}
+
+}  // namespace engine

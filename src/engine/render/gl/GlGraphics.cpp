@@ -1,0 +1,68 @@
+#include "engine/render/gl/GlGraphics.h"
+
+#include <string_view>
+
+#include "engine/device/Window.h"
+
+namespace engine::gl {
+namespace {
+
+bool IsSoftwareRenderer() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  for (std::string_view name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    if (renderer.find(name) != renderer.npos) return true;
+  }
+  return false;
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlGraphics::GlGraphics(std::unique_ptr<Window> window)
+    : window_(std::move(window)),
+      affordableEdges_(IsSoftwareRenderer() ? Edges::Plain : Edges::Smooth) {
+  glDisable(GL_DITHER);
+}
+
+GlGraphics::~GlGraphics() = default;
+
+void GlGraphics::DrawFrame(std::span<const Pass> passes, Edges edges) {
+  const Rect area = window_->PictureArea();
+  const IVec2 size = area.size;
+  if (!frame_ || !frame_->Matches(size, edges)) frame_.emplace(size, edges);
+  Draw(*frame_, size, passes, Color::Black());
+  runner_.Sweep();
+  if (!window_->IsShown()) return glFinish();
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  if (area.min != Vec2(0)) Clear(Color::Black());
+  glBlitFramebuffer(0, 0, size.x, size.y, area.min.x, area.min.y, area.Max().x, area.Max().y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  window_->Present();
+}
+
+void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Edges edges) {
+  Draw(runner_.CopyOf(target).Target(edges), target->Size(), {&pass, 1}, Color::Clear());
+}
+
+Bitmap GlGraphics::DrawPicture(std::span<const Pass> passes, IVec2 size) {
+  if (size.x <= 0 || size.y <= 0) return {};
+  const Framebuffer framebuffer(size, Edges::Smooth);
+  Draw(framebuffer, size, passes, Color::Clear());
+  runner_.Sweep();
+  return framebuffer.Read();
+}
+
+void GlGraphics::Draw(const Framebuffer& framebuffer, IVec2 size, std::span<const Pass> passes,
+                      Color background) {
+  framebuffer.Begin();
+  if (passes.empty() || !passes.front().clear) Clear(background);
+  for (const Pass& pass : passes) runner_.Run(pass, size);
+  framebuffer.End();
+}
+
+}  // namespace engine::gl

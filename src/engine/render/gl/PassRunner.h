@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/Copies.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/TextureCopy.h"
+
+namespace engine::gl {
+
+/// Turns passes into OpenGL calls, and keeps the programs, textures and meshes that they use.
+class PassRunner {
+ public:
+  /// Draws into the bound framebuffer, which is `size` pixels large.
+  void Run(const Pass& pass, IVec2 size);
+
+  TextureCopy& CopyOf(const TexturePtr& texture) { return textures_.Of(texture); }
+  /// Once a frame: frees what is no longer drawn.
+  void Sweep();
+
+ private:
+  void Draw(const DrawList& list, const DrawList::Command& command);
+  void UseDepth(const DrawList::Command& command);
+
+  std::map<ProgramFeatures, Program> programs_;
+  Copies<Texture, TextureCopy> textures_;
+  Copies<const Mesh, Geometry> meshes_;
+  Geometry triangles_;
+  /// Depth is cleared only by a pass that writes it, and tested only from then on.
+  bool depthInUse_ = false;
+};
+
+}  // namespace engine::gl
