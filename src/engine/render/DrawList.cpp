@@ -99,14 +99,13 @@ void DrawList::AddSkinnedMesh(const MeshPtr& mesh, const MaterialPtr& material,
 void DrawList::AddMeshCommand(const MeshPtr& mesh, const MaterialPtr& material,
                               const Mat4& toWorld) {
   const bool backdrop = material->shader == Shader::Backdrop;
-  const bool opaque = material->blend == Blend::Opaque || material->blend == Blend::Cutout;
   commands_.push_back({.texture = material->GetTexture(),
                        .material = material,
                        .blend = backdrop ? Blend::Alpha : material->blend,
                        .clip = clips_.back(),
                        .toWorld = toWorld,
                        // A solid body hides its own far side even inside a canvas.
-                       .depthTest = !backdrop && (depthTest_ || opaque),
+                       .depthTest = !backdrop && (depthTest_ || IsOpaque(material->blend)),
                        .shrunk = !backdrop,
                        .solid = backdrop && material->GetColor().a >= 1,
                        .mesh = mesh});

@@ -39,6 +39,8 @@ enum class Blend {
 };
 BOOST_DESCRIBE_ENUM(Blend, Opaque, Cutout, Alpha, Additive)
 
+inline bool IsOpaque(Blend blend) { return blend == Blend::Opaque || blend == Blend::Cutout; }
+
 inline constexpr std::string_view kMainTexture = "_MainTex";
 inline constexpr std::string_view kMainColor = "_Color";
 
@@ -46,6 +48,9 @@ inline constexpr std::string_view kMainColor = "_Color";
 class Material {
  public:
   static MaterialPtr Create(Shader shader = Shader::Unlit, Blend blend = Blend::Opaque);
+  /// In data, either a model's material, such as "characters/Player_1:Hair0", or a new one: a map
+  /// with any of Shader, Blend, DoubleSided, Texture and Color.
+  static MaterialPtr FromField(const nlohmann::ordered_json& value);
   /// A material of its own with the same values; textures are shared.
   MaterialPtr Clone() const;
 

@@ -24,8 +24,8 @@ struct MeshVertex {
   Vec4 weights{1, 0, 0, 0};
 };
 
+/// It has a single frame, which is reached at the weight 100.
 struct BlendShape {
-  std::string name;
   /// How far each vertex moves at full weight.
   std::vector<Vec3> offsets;
 };
@@ -34,6 +34,8 @@ struct BlendShape {
 struct Mesh {
   /// Works out `bounds`.
   static MeshPtr Share(Mesh mesh);
+  /// In data, "Quad", "Box" or the mesh of a model's node, such as "props/Hanger:Hook".
+  static MeshPtr FromField(const nlohmann::ordered_json& value);
   /// One unit wide and high about the origin, facing the viewer (-z).
   static const MeshPtr& Quad();
   /// The unit cube about the origin.

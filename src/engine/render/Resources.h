@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 // What is drawn with is shared by its users and lives as long as the last of them.
 namespace engine {

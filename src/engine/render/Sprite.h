@@ -14,6 +14,8 @@ class Sprite {
  public:
   /// The whole of `texture`, with its name and the pivot at the centre. Null for a null texture.
   static SpritePtr Create(TexturePtr texture);
+  /// In data, an image's name.
+  static SpritePtr FromField(const nlohmann::ordered_json& value);
 
   /// In canvas units.
   Vec2 Size() const { return rect.size / density; }
@@ -35,6 +37,9 @@ class Sprite {
 
 /// Sprites that are loaded together and found by name.
 struct SpriteAtlas {
+  /// In data, a list of images' names.
+  static std::shared_ptr<SpriteAtlas> FromField(const nlohmann::ordered_json& value);
+
   /// Null when the atlas has no such sprite.
   SpritePtr GetSprite(std::string_view name) const;
 

@@ -31,6 +31,9 @@ class Texture {
   /// `Camera::Capture` for that.
   static TexturePtr CreateTarget(IVec2 size);
 
+  /// In data, an image's name.
+  static TexturePtr FromField(const nlohmann::ordered_json& value);
+
   int Width() const { return size_.x; }
   int Height() const { return size_.y; }
   IVec2 Size() const { return size_; }

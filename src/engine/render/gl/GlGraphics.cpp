@@ -50,7 +50,6 @@ void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Edges edge
 }
 
 Bitmap GlGraphics::DrawPicture(std::span<const Pass> passes, IVec2 size) {
-  if (size.x <= 0 || size.y <= 0) return {};
   const Framebuffer framebuffer(size, Edges::Smooth);
   Draw(framebuffer, size, passes, Color::Clear());
   runner_.Sweep();

@@ -23,8 +23,6 @@ std::optional<Vec4> FinishOf(Shader shader) {
   }
 }
 
-bool IsOpaque(Blend blend) { return blend == Blend::Opaque || blend == Blend::Cutout; }
-
 void Toggle(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void UseClip(const Rect& clip, IVec2 size) {

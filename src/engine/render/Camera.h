@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Bitmap.h"
+#include "engine/render/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace engine {
+
+struct View;
+
+/// Looks along its node's +z. While it runs it draws the screen, or its target whenever that is
+/// shown; one that sees no layer draws nothing, not even its clear colour.
+///
+/// Viewport points run from (0, 0) at the bottom left to (1, 1), screen points are pixels; in both,
+/// z is the distance in front of the camera.
+class Camera : public Component {
+ public:
+  /// The camera on the active node tagged "MainCamera"; or null.
+  static Camera* Main();
+
+  /// The target's size, or else the screen's.
+  IVec2 PixelSize() const;
+  /// For a picture of `size` pixels.
+  View ViewOf(IVec2 size) const;
+
+  Vec3 WorldToViewport(Vec3 point) const;
+  Vec3 ViewportToWorld(Vec3 point) const;
+  Vec3 WorldToScreen(Vec3 point) const;
+  Vec3 ScreenToWorld(Vec3 point) const;
+  /// From the near plane, with a direction of length one.
+  Ray ScreenRay(Vec2 point) const;
+
+  /// Draws what the camera sees now, running or not, with smooth edges. Without a clear colour the
+  /// background is transparent.
+  Bitmap Capture(IVec2 size) const;
+
+  void Describe(Fields& fields) override;
+
+  bool orthographic = true;
+  /// Half the view's height in world units, when orthographic.
+  float orthographicSize = 6.4f;
+  /// Vertical, in degrees, when not orthographic.
+  float fieldOfView = 60;
+  float nearPlane = 0.3f;
+  float farPlane = 1000;
+  LayerMask cullingMask;
+  /// Cameras draw the screen from the lowest depth up, each over the ones before.
+  float depth = 0;
+  std::optional<Color> clearColor;
+  /// Made by `Texture::CreateTarget`.
+  TexturePtr target;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  /// Half the view's width and height at `distance`, in world units.
+  Vec2 HalfExtent(IVec2 size, float distance) const;
+
+  /// From the template: the size of the target that the camera makes when it is created.
+  std::optional<Vec2> targetSize_;
+};
+
+}  // namespace engine
