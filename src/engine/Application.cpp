@@ -59,8 +59,8 @@ Application::~Application() {
   if (!Device().unattended) Graphics::Close();
 }
 
-void Application::Step(float seconds, std::optional<Edges> edges) {
-  edges_ = edges;
+void Application::Step(float seconds, std::optional<Smoothing> smoothing) {
+  smoothing_ = smoothing;
   Input::Get().BeginFrame();
   scene_->Step(seconds);
 }
@@ -71,7 +71,7 @@ void Application::Run() {
   WindowEvents events(graphics.GetWindow());
   float seconds = 0;
   for (auto start = Clock::now(); events.Pump(seconds);) {
-    Step(seconds, graphics.AffordableEdges());
+    Step(seconds, graphics.AffordableSmoothing());
     std::this_thread::sleep_until(start + kShortestFrame);
     const auto previous = std::exchange(start, Clock::now());
     seconds = std::min(std::chrono::duration<float>(start - previous).count(), kLongestStep);
@@ -79,7 +79,7 @@ void Application::Run() {
 }
 
 void Application::Draw() const {
-  if (edges_) DrawScreen(*edges_);
+  if (smoothing_) DrawScreen(*smoothing_);
 }
 
 }  // namespace engine

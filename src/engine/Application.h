@@ -22,8 +22,8 @@ class Application : public Tracked {
   Application(const std::string& name, const LaunchOptions& options);
   ~Application();
 
-  /// One frame that lasts `seconds`; it is drawn only when `edges` are given.
-  void Step(float seconds, std::optional<Edges> edges = std::nullopt);
+  /// One frame that lasts `seconds`; it is drawn only when `smoothing` is given.
+  void Step(float seconds, std::optional<Smoothing> smoothing = std::nullopt);
   /// Plays in the window, in real time, until the player closes it.
   void Run();
 
@@ -33,7 +33,7 @@ class Application : public Tracked {
   std::optional<FolderLock> lock_;
   std::unique_ptr<AudioOutput> audio_;
   std::optional<Scene> scene_;
-  std::optional<Edges> edges_;
+  std::optional<Smoothing> smoothing_;
 };
 
 }  // namespace engine

@@ -2,12 +2,24 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
 
-void RegisterDrawing() { RegisterComponents<>(); }
+void RegisterDrawing() {
+  RegisterComponents<Camera, MeshRenderer, SkinnedMeshRenderer, BoxCollider, MeshCollider>();
+  Template::SetModelBuilder([](const std::string& name, Node& parent) {
+    const auto model = Model::Load(name);
+    if (model) model->Instantiate(parent);
+    return model != nullptr;
+  });
+}
 
 void RegisterMotion() { RegisterComponents<Animator, AudioSource>(); }
 

@@ -18,7 +18,7 @@ struct Pass {
 };
 
 /// Whether edges are multisampled.
-enum class Edges { Plain, Smooth };
+enum class Smoothing { Off, On };
 
 /// The graphics device: a window, shown or not, and what draws into it.
 class Graphics {
@@ -32,13 +32,13 @@ class Graphics {
   virtual ~Graphics() = default;
 
   virtual Window& GetWindow() = 0;
-  /// Smooth where a GPU does the work, plain on a software renderer.
-  virtual Edges AffordableEdges() const = 0;
+  /// On where a GPU does the work, off with a software renderer.
+  virtual Smoothing AffordableSmoothing() const = 0;
 
   /// Draws a frame and shows it in the window; off screen, returns once it is complete.
-  virtual void DrawFrame(std::span<const Pass> passes, Edges edges) = 0;
+  virtual void DrawFrame(std::span<const Pass> passes, Smoothing smoothing) = 0;
   /// `target` was made by `Texture::CreateTarget`.
-  virtual void DrawInto(const TexturePtr& target, const Pass& pass, Edges edges) = 0;
+  virtual void DrawInto(const TexturePtr& target, const Pass& pass, Smoothing smoothing) = 0;
   /// Always with smooth edges.
   virtual Bitmap DrawPicture(std::span<const Pass> passes, IVec2 size) = 0;
 };

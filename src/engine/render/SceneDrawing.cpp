@@ -14,7 +14,7 @@ namespace {
 /// The running cameras and drawables of the scene, found once for all the passes of a picture.
 class Cast {
  public:
-  explicit Cast(Edges edges) : edges_(edges) {
+  explicit Cast(Smoothing smoothing) : smoothing_(smoothing) {
     for (const Node* node : Scene::Current().TopLevel()) Collect(*node, false);
     std::ranges::stable_sort(cameras_, {}, &Camera::depth);
   }
@@ -61,7 +61,8 @@ class Cast {
     }
     std::ranges::stable_sort(seen, {}, [&](const Drawable* drawable) {
       const DrawStage stage = drawable->Stage();
-      const Vec3 place = MultiplyPoint(list.GetView().worldToCamera, drawable->GetNode()->Position());
+      const Vec3 place =
+          MultiplyPoint(list.GetView().worldToCamera, drawable->GetNode()->Position());
       return std::tuple(stage, drawable->sortingOrder, stage == DrawStage::Opaque ? 0 : -place.z);
     });
     return seen;
@@ -72,10 +73,10 @@ class Cast {
     const auto owner = std::ranges::find(cameras_, target, &Camera::target);
     if (owner == cameras_.end() || std::ranges::count(refreshed_, target.get())) return;
     refreshed_.push_back(target.get());
-    Graphics::Get().DrawInto(target, PassOf(**owner, target->Size()), edges_);
+    Graphics::Get().DrawInto(target, PassOf(**owner, target->Size()), smoothing_);
   }
 
-  Edges edges_;
+  Smoothing smoothing_;
   std::vector<const Camera*> cameras_;
   std::vector<Drawable*> drawables_;
   std::vector<const Texture*> refreshed_;
@@ -83,10 +84,12 @@ class Cast {
 
 }  // namespace
 
-void DrawScreen(Edges edges) { Graphics::Get().DrawFrame(Cast(edges).ScreenPasses(), edges); }
+void DrawScreen(Smoothing smoothing) {
+  Graphics::Get().DrawFrame(Cast(smoothing).ScreenPasses(), smoothing);
+}
 
 Bitmap CaptureScreen() {
-  std::vector<Pass> passes = Cast(Edges::Smooth).ScreenPasses();
+  std::vector<Pass> passes = Cast(Smoothing::On).ScreenPasses();
   passes.insert(passes.begin(), {DrawList(View{}), Color::Black()});
   Bitmap picture = Graphics::Get().DrawPicture(passes, ScreenSize());
   for (Color32& pixel : picture.Pixels()) pixel.a = 255;
@@ -95,7 +98,7 @@ Bitmap CaptureScreen() {
 
 Bitmap DrawThrough(const Camera& camera, IVec2 size) {
   if (size.x <= 0 || size.y <= 0) return {};
-  const Pass pass = Cast(Edges::Smooth).PassOf(camera, size);
+  const Pass pass = Cast(Smoothing::On).PassOf(camera, size);
   return Graphics::Get().DrawPicture({&pass, 1}, size);
 }
 

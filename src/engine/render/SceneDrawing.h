@@ -8,7 +8,7 @@ namespace engine {
 class Camera;
 
 /// One frame through every camera that draws the screen.
-void DrawScreen(Edges edges);
+void DrawScreen(Smoothing smoothing);
 /// The screen's picture: opaque, with smooth edges.
 Bitmap CaptureScreen();
 Bitmap DrawThrough(const Camera& camera, IVec2 size);

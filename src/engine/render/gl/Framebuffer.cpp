@@ -18,7 +18,7 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, IVec2 size, i
 
 }  // namespace
 
-Framebuffer::Framebuffer(IVec2 size, Edges edges) : size_(size), edges_(edges) {
+Framebuffer::Framebuffer(IVec2 size, Smoothing smoothing) : size_(size), smoothing_(smoothing) {
   glBindTexture(GL_TEXTURE_2D, color_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -27,7 +27,7 @@ Framebuffer::Framebuffer(IVec2 size, Edges edges) : size_(size), edges_(edges) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
 
-  const int samples = edges == Edges::Smooth ? kSamples : 0;
+  const int samples = smoothing == Smoothing::On ? kSamples : 0;
   glBindFramebuffer(GL_FRAMEBUFFER, drawn_);
   Attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, samples);
   if (samples > 0) {
@@ -46,7 +46,7 @@ void Framebuffer::Begin() const {
 }
 
 void Framebuffer::End() const {
-  if (edges_ == Edges::Smooth) {
+  if (smoothing_ == Smoothing::On) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,

@@ -9,9 +9,11 @@ namespace engine::gl {
 /// Colour, with premultiplied alpha, and depth to draw into.
 class Framebuffer {
  public:
-  Framebuffer(IVec2 size, Edges edges);
+  Framebuffer(IVec2 size, Smoothing smoothing);
 
-  bool Matches(IVec2 size, Edges edges) const { return size == size_ && edges == edges_; }
+  bool Matches(IVec2 size, Smoothing smoothing) const {
+    return size == size_ && smoothing == smoothing_;
+  }
 
   /// Binds it for drawing, all over.
   void Begin() const;
@@ -24,7 +26,7 @@ class Framebuffer {
 
  private:
   IVec2 size_;
-  Edges edges_;
+  Smoothing smoothing_;
   TextureName color_;
   RenderbufferName samples_;
   RenderbufferName depth_;

@@ -24,16 +24,16 @@ void Clear(Color color) {
 
 GlGraphics::GlGraphics(std::unique_ptr<Window> window)
     : window_(std::move(window)),
-      affordableEdges_(IsSoftwareRenderer() ? Edges::Plain : Edges::Smooth) {
+      affordableSmoothing_(IsSoftwareRenderer() ? Smoothing::Off : Smoothing::On) {
   glDisable(GL_DITHER);
 }
 
 GlGraphics::~GlGraphics() = default;
 
-void GlGraphics::DrawFrame(std::span<const Pass> passes, Edges edges) {
+void GlGraphics::DrawFrame(std::span<const Pass> passes, Smoothing smoothing) {
   const Rect area = window_->PictureArea();
   const IVec2 size = area.size;
-  if (!frame_ || !frame_->Matches(size, edges)) frame_.emplace(size, edges);
+  if (!frame_ || !frame_->Matches(size, smoothing)) frame_.emplace(size, smoothing);
   Draw(*frame_, size, passes, Color::Black());
   runner_.Sweep();
   if (!window_->IsShown()) return glFinish();
@@ -45,12 +45,12 @@ void GlGraphics::DrawFrame(std::span<const Pass> passes, Edges edges) {
   window_->Present();
 }
 
-void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Edges edges) {
-  Draw(runner_.CopyOf(target).Target(edges), target->Size(), {&pass, 1}, Color::Clear());
+void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Smoothing smoothing) {
+  Draw(runner_.CopyOf(target).Target(smoothing), target->Size(), {&pass, 1}, Color::Clear());
 }
 
 Bitmap GlGraphics::DrawPicture(std::span<const Pass> passes, IVec2 size) {
-  const Framebuffer framebuffer(size, Edges::Smooth);
+  const Framebuffer framebuffer(size, Smoothing::On);
   Draw(framebuffer, size, passes, Color::Clear());
   runner_.Sweep();
   return framebuffer.Read();

@@ -12,10 +12,10 @@ class GlGraphics final : public Graphics {
   ~GlGraphics() override;
 
   Window& GetWindow() override { return *window_; }
-  Edges AffordableEdges() const override { return affordableEdges_; }
+  Smoothing AffordableSmoothing() const override { return affordableSmoothing_; }
 
-  void DrawFrame(std::span<const Pass> passes, Edges edges) override;
-  void DrawInto(const TexturePtr& target, const Pass& pass, Edges edges) override;
+  void DrawFrame(std::span<const Pass> passes, Smoothing smoothing) override;
+  void DrawInto(const TexturePtr& target, const Pass& pass, Smoothing smoothing) override;
   Bitmap DrawPicture(std::span<const Pass> passes, IVec2 size) override;
 
  private:
@@ -25,7 +25,7 @@ class GlGraphics final : public Graphics {
 
   /// First, because its context must outlive every OpenGL object.
   std::unique_ptr<Window> window_;
-  Edges affordableEdges_;
+  Smoothing affordableSmoothing_;
   PassRunner runner_;
   std::optional<Framebuffer> frame_;
 };

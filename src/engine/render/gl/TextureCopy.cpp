@@ -19,9 +19,9 @@ void TextureCopy::Bind(bool mipmapped) {
                   mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-const Framebuffer& TextureCopy::Target(Edges edges) {
+const Framebuffer& TextureCopy::Target(Smoothing smoothing) {
   const IVec2 size = source_->Size();
-  if (!target_ || !target_->Matches(size, edges)) target_.emplace(size, edges);
+  if (!target_ || !target_->Matches(size, smoothing)) target_.emplace(size, smoothing);
   return *target_;
 }
 

@@ -18,7 +18,7 @@ class TextureCopy {
   bool IsOpaque() const { return opaque_; }
 
   /// Where a render target is drawn.
-  const Framebuffer& Target(Edges edges);
+  const Framebuffer& Target(Smoothing smoothing);
 
  private:
   void Upload();
