@@ -95,8 +95,9 @@ mat4 ArmSpace() {
 void Attach(Mesh& mesh, const Yaml& follows) {
   const auto name = follows.As<std::string>();
   if (name == "Trunk") return mesh.Skin(body::TrunkWeightsAt);
-  if (name == "Arm") {
+  if (name == "ArmL" || name == "ArmR") {
     mesh.Transform(ArmSpace());
+    if (name == "ArmR") mesh = mesh.Mirrored();
     return mesh.Skin(body::ArmWeightsAt);
   }
   const std::optional<Bone> bone = BoneNamed(name);
