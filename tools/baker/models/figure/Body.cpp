@@ -34,7 +34,7 @@ Weights OnSideOf(vec3 p, const Weights& left) { return p.x < 0 ? Twin(left) : le
 
 /// 1 on the arm and 0 on the torso: a wide blend over the shoulder, a sharp one under the armpit.
 float ArmShare(vec3 p) {
-  const float blend = glm::mix(.010f, .032f, Ease(1.28f, 1.36f, p.y));
+  const float blend = glm::mix(.012f, .040f, Ease(1.26f, 1.35f, p.y));
   return Ease(-blend, blend, Trunk(p) - Arms(p));
 }
 
@@ -155,7 +155,7 @@ Mesh BuildMesh() {
   for (Vertex& vertex : mesh.vertices) {
     const vec3 p = vertex.position;
     const float underChin = Ease(1.44f, 1.51f, p.y) * .6f;
-    const float light = glm::mix(Openness(Whole, p, vertex.normal), 1.f, .4f) * (1 - underChin);
+    const float light = glm::mix(Openness(Whole, p, vertex.normal), 1.f, .65f) * (1 - underChin);
     vertex.colour = glm::mix(kCreaseColour, vec3(1), light);
     const float across = std::abs(p.x) / .2f + Ease(.5f, 1, ArmShare(p));
     vertex.uv = glm::clamp(vec2(across, (1.4f - p.y) / .7f), .01f, .99f);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr vec3 kSkullCentre(0, 1.634f, 0);
 constexpr vec3 kSkullRadii(.094f, .103f, .103f);
+constexpr vec3 kDepthColour(.80f, .70f, .72f);
 /// Room for clothes between the body and the middle of a lock.
 constexpr float kBodyClearance = .024f;
 
@@ -21,7 +22,10 @@ vec3 Bearing(float azimuth, float elevation) {
 }
 
 vec3 OnScalp(vec3 bearing, float lift) {
-  return kSkullCentre + Direction(bearing) * (kSkullRadii + lift);
+  // Locks start flat at the parting; the extra height keeps the crown round all the same.
+  bearing = Direction(bearing);
+  const float crown = .011f * Ease(.72f, 1.02f, bearing.y);
+  return kSkullCentre + bearing * (kSkullRadii + lift + crown);
 }
 
 /// Away from the skull, or from the line that hangs below it.
@@ -78,20 +82,22 @@ Mesh Lock(const Curve& path, const LockShape& shape, float shade,
           const std::function<vec3(float, vec3)>& facing) {
   Mesh lock = Sweep(path, 4, shape.steps, [&](float t, vec3 centre) {
     const float tip = std::max(0.f, (t - shape.taper) / (1 - shape.taper));
-    const float size = glm::mix(.5f, 1.f, Ease(0, .2f, t)) * (1 - .97f * tip * tip);
-    return Section{shape.width * size, shape.thickness * size, facing(t, centre)};
+    const float size = glm::mix(.6f, 1.f, Ease(0, .2f, t)) * (1 - .97f * tip * tip);
+    const float rise = glm::mix(.3f, 1.f, Ease(0, .18f, t));
+    return Section{shape.width * size, shape.thickness * size * rise, facing(t, centre)};
   });
   for (Vertex& vertex : lock.vertices) {
     const vec3 out = facing(vertex.uv.y, path(vertex.uv.y));
     const float exposure = glm::dot(vertex.normal, out);
-    vertex.colour = vec3(shade * glm::mix(.70f, 1.f, Ease(-.9f, .8f, exposure)));
+    vertex.colour = shade * glm::mix(kDepthColour, vec3(1), Ease(-.9f, .6f, exposure));
     if (exposure > -.5f) vertex.normal = Direction(vertex.normal + out * 1.1f);
   }
   return lock;
 }
 
 Mesh Fan(const Yaml& yaml) {
-  yaml.AllowOnly({"guides", "count", "width", "round", "taper", "steps", "wave", "mirror"});
+  yaml.AllowOnly(
+      {"guides", "count", "width", "round", "taper", "steps", "wave", "ragged", "mirror"});
   std::vector<Guide> guides;
   for (const Yaml& guide : yaml["guides"].Items()) {
     guides.push_back(ReadGuide(guide));
@@ -102,12 +108,14 @@ Mesh Fan(const Yaml& yaml) {
   if (guides.empty()) yaml.Refuse("a fan needs a guide");
   const int count = yaml.Get("count", 1);
   const vec3 wave = yaml.Get("wave", vec3(0, 100, 0)) / vec3(1000, 1000, 1);
+  const float ragged = yaml.Get("ragged", 0.f);
   Mesh fan;
   for (int i = 0; i < count; ++i) {
     const Guide guide = Between(guides, i / std::max(1.f, count - 1.f));
     const Curve bearing = Spline(guide.bearings);
     const Curve offset = Spline(guide.offsets);
     const Curve path = [&](float t) {
+      t *= 1 - ragged * (.5f + .5f * Variation(i + 1));
       const float lift = offset(t).x * (1 + .10f * Variation(i));
       const float drop = offset(t).y * (1 + .05f * Variation(i + 7));
       vec3 p = OnScalp(bearing(t), lift) - vec3(0, drop, 0);
@@ -118,7 +126,7 @@ Mesh Fan(const Yaml& yaml) {
       const bool touches = p.y < 1.47f && body::Torso(p) < kBodyClearance;
       return touches ? Project(body::Torso, p, kBodyClearance) : p;
     };
-    fan.Append(Lock(path, ReadLockShape(yaml), .95f + .05f * Variation(i + 3),
+    fan.Append(Lock(path, ReadLockShape(yaml), .96f + .04f * Variation(i + 3),
                     [](float, vec3 centre) { return Outwards(centre); }));
   }
   return fan;
@@ -150,7 +158,7 @@ Mesh Tail(const Yaml& yaml) {
       t = glm::clamp(t, 0.f, 1.f);
       return axis(t * (.97f + .03f * Variation(i))) + facing(t) * radius(t).x;
     };
-    tail.Append(Lock(path, ReadLockShape(yaml), .95f + .05f * Variation(i), facing));
+    tail.Append(Lock(path, ReadLockShape(yaml), .96f + .04f * Variation(i), facing));
   }
   return tail;
 }
@@ -159,11 +167,11 @@ Mesh Cap() {
   Mesh cap = Grid(28, 7, [](float u, float v) {
     const float azimuth = u * 360 - 180;
     const float round = std::abs(azimuth);
-    const float hairline = 38 - 52 * Ease(22, 84, round) - 40 * Ease(92, 135, round);
+    const float hairline = 38 - 52 * Ease(22, 84, round) - 46 * Ease(92, 135, round);
     return OnScalp(Bearing(azimuth, glm::mix(90.f, hairline, v)), v < 1 ? .005f : .0015f);
   });
   for (Vertex& vertex : cap.vertices) vertex.uv = {.25f, .05f};
-  cap.Tint(vec3(.74f));
+  cap.Tint(glm::mix(kDepthColour, vec3(1), .55f));
   return cap;
 }
 

@@ -6,6 +6,7 @@
 #include "baker/models/GltfWriter.h"
 #include "baker/models/Studio.h"
 #include "baker/models/garments/Showroom.h"
+#include "baker/models/preview/Icon.h"
 #include "core/types/ClothSubType.h"
 
 namespace baker {
@@ -28,7 +29,7 @@ void BakeIcon(Studio& studio, const std::string& name, const std::vector<std::st
   std::vector<Path> inputs;
   for (const std::string& piece : pieces) inputs.push_back(studio.wardrobe.SourceOf(piece));
   studio.ledger.Run("icon " + name, inputs, [&] {
-    return std::vector{WritePng(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces), {{"density", "2"}})};
+    return std::vector{WriteIcon(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces))};
   });
 }
 
@@ -45,7 +46,8 @@ void BakeSheets(Studio& studio) {
   std::ranges::copy(studio.wardrobe.Sources(), std::back_inserter(inputs));
   studio.ledger.Run("garment sheets", inputs, [&] {
     std::vector<Path> written;
-    for (const auto& [name, sheet] : DrawSheets(studio.wardrobe, studio.GetFigure())) written.push_back(WritePng(studio.folders.Sheet(name), sheet));
+    for (const auto& [name, sheet] : DrawSheets(studio.wardrobe, studio.GetFigure()))
+      written.push_back(WritePng(studio.folders.Sheet(name), sheet));
     return written;
   });
 }
@@ -56,7 +58,8 @@ void BakeGarments(Studio& studio) {
   const std::vector<std::string> pieces = studio.wardrobe.PieceNames();
   ParallelFor(pieces.size(), [&](size_t i) { BakePiece(studio, pieces[i]); });
   const std::vector<Design>& designs = studio.wardrobe.Designs();
-  ParallelFor(designs.size(), [&](size_t i) { BakeIcon(studio, designs[i].icon, designs[i].pieces); });
+  ParallelFor(designs.size(),
+              [&](size_t i) { BakeIcon(studio, designs[i].icon, designs[i].pieces); });
   for (const ClothSubType subType : kClothSubTypes) BakeSubTypeIcon(studio, subType);
   BakeSheets(studio);
 }

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "baker/models/preview/Icon.h"
 #include "baker/models/preview/Preview.h"
 #include "baker/models/preview/Sheet.h"
 
 namespace baker::garments {
 namespace {
 
-constexpr int kIconSize = 256;
-constexpr int kOutlineWidth = 3;
-constexpr engine::Color32 kInk{0x4A, 0x25, 0x45, 0};
 constexpr engine::Color kInsideShade{0.7f, 0.64f, 0.72f};
 
 constexpr std::array kPoses{"Idle", "Photo_1", "Photo_2", "Photo_3"};
@@ -18,23 +16,6 @@ constexpr float kPoseSeconds = 1.5f;
 constexpr int kSheetColumns = 7;
 /// Long hair would hide the backs.
 constexpr Look kShortHaired{.hairStyle = 1};
-
-engine::Bitmap Outlined(const engine::Bitmap& picture) {
-  engine::Bitmap outlined(picture.Width(), picture.Height(), kInk);
-  for (int y = kOutlineWidth; y < picture.Height() - kOutlineWidth; ++y)
-    for (int x = kOutlineWidth; x < picture.Width() - kOutlineWidth; ++x) {
-      if (picture.At(x, y).a == 0) continue;
-      for (int dy = -kOutlineWidth; dy <= kOutlineWidth; ++dy)
-        for (int dx = -kOutlineWidth; dx <= kOutlineWidth; ++dx) {
-          const float reach =
-              std::clamp(kOutlineWidth + 0.5f - glm::length(vec2(dx, dy)), 0.f, 1.f);
-          uint8_t& alpha = outlined.At(x + dx, y + dy).a;
-          alpha = std::max(alpha, uint8_t(picture.At(x, y).a * reach));
-        }
-    }
-  outlined.Draw(picture, 0, 0);
-  return outlined;
-}
 
 std::vector<Part> Dotted(const FinishedPiece& piece) {
   constexpr float kSpacing = 0.06f;
@@ -56,8 +37,7 @@ engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>
     // Of the back panel only the inside shows; in shadow it sets off the neckline.
     parts.back().material.colour = kInsideShade;
   }
-  return Outlined(
-      Render(parts, {}, Framing(parts, {}, {.size = {kIconSize, kIconSize}, .pitch = 4}, 0.04f)));
+  return RenderIcon(parts, 0, 4);
 }
 
 std::map<std::string, engine::Bitmap> DrawSheets(const Wardrobe& wardrobe, const Figure& figure) {
