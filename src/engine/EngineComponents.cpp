@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Model.h"
@@ -21,7 +22,7 @@ void RegisterDrawing() {
   });
 }
 
-void RegisterMotion() { RegisterComponents<Animator, AudioSource>(); }
+void RegisterMotion() { RegisterComponents<Animator, AudioSource, ParticleSystem>(); }
 
 void RegisterUi() { RegisterComponents<>(); }
 
