@@ -1,11 +1,13 @@
 #include "baker/models/Studio.h"
+#include "baker/models/clients/Portraits.h"
 #include "baker/models/figure/Characters.h"
 #include "baker/models/garments/Garments.h"
 #include "baker/models/laces/Laces.h"
 
 int main(int argc, char** argv) {
   return baker::RunStep(argc, argv, [](const baker::Folders& folders) {
-    const std::array jobs{baker::BakeCharacters, baker::BakeGarments, baker::BakeLaces};
+    const std::array jobs{baker::BakeCharacters, baker::BakeGarments, baker::BakeLaces,
+                          baker::BakePortraits};
     baker::Studio studio(folders);
     baker::ParallelFor(jobs.size(), [&](size_t i) { jobs[i](studio); });
     studio.ledger.Close();

@@ -2,6 +2,7 @@
 
 #include "baker/models/preview/Icon.h"
 #include "baker/models/shapes/Ornament.h"
+#include "baker/models/shapes/Primitives.h"
 #include "core/types/LaceType.h"
 
 namespace baker {
@@ -21,10 +22,10 @@ std::vector<Lace> Lace::LoadAll(const Path& content) {
   return laces;
 }
 
-Model Lace::Build() const {
+Model Lace::Build(int detail) const {
   const Yaml yaml = Yaml::Load(file_);
   yaml.AllowOnly({"follows", "colour", "gloss", "icon", "shapes"});
-  const Ornament ornament = BuildOrnament(yaml, Yaml::Load(motifs_));
+  const Ornament ornament = BuildOrnament(yaml, Yaml::Load(motifs_), detail);
   const Shader shader = yaml.Get("gloss", false) ? Shader::Gloss : Shader::Cloth;
   Model model{.parts = {{"Tinted", ornament.tinted, {name_, shader}}},
               .markers = {{"EffParent", ornament.tinted.Extent().Centre()}}};
@@ -35,13 +36,15 @@ Model Lace::Build() const {
 }
 
 engine::Bitmap Lace::Icon() const {
-  std::vector<Part> parts = Build().parts;
+  constexpr int kIconDetail = 3;
+  std::vector<Part> parts = Build(kIconDetail).parts;
   const Yaml yaml = Yaml::Load(file_);
   if (!yaml.Has("icon")) return RenderIcon(parts, 0, 0);
   const Yaml icon = yaml["icon"];
-  icon.AllowOnly({"yaw", "pitch", "half"});
-  if (icon.Get("half", false)) {
-    for (Part& part : parts) part.mesh.Remove([](const Vertex& v) { return v.position.x < 0; });
+  icon.AllowOnly({"yaw", "pitch", "closer"});
+  const float closer = icon.Get("closer", 0.f) * kMillimetre;
+  for (Part& part : parts) {
+    for (Vertex& v : part.mesh.vertices) v.position.x -= std::copysign(closer, v.position.x);
   }
   return RenderIcon(parts, icon.Get("yaw", 0.f), icon.Get("pitch", 0.f));
 }

@@ -14,11 +14,12 @@ class Lace {
   const std::string& Id() const { return id_; }
   const std::string& Name() const { return name_; }
   const std::string& IconName() const { return iconName_; }
+  bool IsFootwear() const { return footwear_; }
   /// The files that its model and icon are made from.
   std::vector<Path> Sources() const { return {file_, motifs_}; }
 
   /// Its first part takes the tint; "EffParent" marks its middle.
-  Model Build() const;
+  Model Build(int detail = 1) const;
   engine::Bitmap Icon() const;
   /// Adds it to a character's parts. Footwear takes the place of her own shoes.
   void PutOn(std::vector<Part>& figure) const;

@@ -15,6 +15,7 @@ constexpr int kDeepestNesting = 16;
 /// What a shape takes from the one around it.
 struct Context {
   const Yaml& motifs;
+  int detail;
   engine::Color colour;
   bool trim = false;
   int depth = 0;
@@ -75,7 +76,7 @@ Ornament Build(const Yaml& shape, Context context) {
 
   Ornament one;
   Mesh& own = context.trim ? one.trim : one.tinted;
-  own = BuildPrimitive(shape);
+  own = BuildPrimitive(shape, context.detail);
   own.Tint(context.colour.ToVec4());
   if (shape.Has("use")) Add(one, Build(context.motifs[shape["use"].As<std::string>()], context));
   for (const Yaml& child : shape.Items("shapes")) Add(one, Build(child, context));
@@ -110,10 +111,10 @@ void Attach(Mesh& mesh, const Yaml& follows) {
 
 }  // namespace
 
-Ornament BuildOrnament(const Yaml& item, const Yaml& motifs) {
+Ornament BuildOrnament(const Yaml& item, const Yaml& motifs, int detail) {
   Ornament ornament;
   for (const Yaml& shape : item["shapes"].Items()) {
-    Add(ornament, Build(shape, {motifs, item["colour"].As<engine::Color>()}));
+    Add(ornament, Build(shape, {motifs, detail, item["colour"].As<engine::Color>()}));
   }
   if (ornament.tinted.indices.empty()) item.Refuse("some shape must not be trim, to take the tint");
   Attach(ornament.tinted, item["follows"]);

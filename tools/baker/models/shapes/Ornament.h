@@ -15,7 +15,7 @@ struct Ornament {
 };
 
 /// Builds and skins the `shapes` of `item`, which also says what they `follow` and their
-/// `colour`. A shape may `use` a member of `motifs`.
-Ornament BuildOrnament(const Yaml& item, const Yaml& motifs);
+/// `colour`. A shape may `use` a member of `motifs`. A `detail` above 1 is for close-up pictures.
+Ornament BuildOrnament(const Yaml& item, const Yaml& motifs, int detail = 1);
 
 }  // namespace baker

@@ -45,9 +45,10 @@ Mesh Ball(const Yaml& yaml, int sides) {
   return ball;
 }
 
-Mesh Turned(const Yaml& shape) {
+Mesh Turned(const Yaml& shape, int detail) {
   const std::vector<vec3> points = ReadPoints(shape["lathe"]);
-  Mesh mesh = Lathe(std::vector<vec2>(points.begin(), points.end()), shape.Get("sides", 24));
+  Mesh mesh =
+      Lathe(std::vector<vec2>(points.begin(), points.end()), shape.Get("sides", 24) * detail);
   const vec2 ripple = shape.Get("ripple", vec2(0));
   const vec3 size = mesh.Extent().Size();
   for (Vertex& vertex : mesh.vertices) {
@@ -60,15 +61,15 @@ Mesh Turned(const Yaml& shape) {
 }
 
 /// An outline in the xy plane, clockwise from the front, stuffed towards its middle.
-Mesh Cushion(const Yaml& shape) {
+Mesh Cushion(const Yaml& shape, int detail) {
   const std::vector<vec3> corners = ReadPoints(shape["cushion"]);
   const int count = static_cast<int>(corners.size());
   const Curve outline = Spline(corners, true);
   const float depth = shape["depth"].As<float>() * kMillimetre;
   vec3 middle(0);
   for (const vec3 corner : corners) middle += corner / static_cast<float>(count);
-  const int rows = shape.Get("steps", 6);
-  Mesh mesh = Grid(shape.Get("sides", count * 3), rows, [&](float u, float v) {
+  const int rows = shape.Get("steps", 6) * detail;
+  Mesh mesh = Grid(shape.Get("sides", count * 3) * detail, rows, [&](float u, float v) {
     const vec3 edge = outline(-u);
     return glm::mix(middle, edge, std::sin(v * kPi)) + vec3(0, 0, depth * std::cos(v * kPi));
   });
@@ -79,15 +80,16 @@ Mesh Cushion(const Yaml& shape) {
   return mesh;
 }
 
-Mesh Tube(const Yaml& shape) {
+Mesh Tube(const Yaml& shape, int detail) {
   const Yaml size = shape["radius"];
   const vec2 radii = (size.IsList() ? size.As<vec2>() : vec2(size.As<float>())) * kMillimetre;
   const Curve path = ReadPath(shape["tube"]);
   const bool circlesY = shape["tube"].Has("ring") || shape["tube"].Has("round");
   const vec3 facing = shape.Get("facing", vec3(0, 0, 1));
-  return Sweep(path, shape.Get("sides", 6), shape.Get("steps", 24), [&](float, vec3 centre) {
-    return Section{radii.x, radii.y, circlesY ? centre * vec3(1, 0, 1) : facing};
-  });
+  return Sweep(path, shape.Get("sides", 6) * detail, shape.Get("steps", 24) * detail,
+               [&](float, vec3 centre) {
+                 return Section{radii.x, radii.y, circlesY ? centre * vec3(1, 0, 1) : facing};
+               });
 }
 
 }  // namespace
@@ -101,11 +103,11 @@ Curve ReadPath(const Yaml& path) {
   return [radii](float t) { return Compass(t) * vec3(radii.x, 0, radii.y); };
 }
 
-Mesh BuildPrimitive(const Yaml& shape) {
-  if (shape.Has("ball")) return Ball(shape["ball"], shape.Get("sides", 8));
-  if (shape.Has("lathe")) return Turned(shape);
-  if (shape.Has("cushion")) return Cushion(shape);
-  if (shape.Has("tube")) return Tube(shape);
+Mesh BuildPrimitive(const Yaml& shape, int detail) {
+  if (shape.Has("ball")) return Ball(shape["ball"], shape.Get("sides", 8) * detail);
+  if (shape.Has("lathe")) return Turned(shape, detail);
+  if (shape.Has("cushion")) return Cushion(shape, detail);
+  if (shape.Has("tube")) return Tube(shape, detail);
   if (!shape.Has("shoe")) return {};
   const Yaml shoe = shape["shoe"];
   shoe.AllowOnly({"shaft", "heel", "wedge"});

@@ -9,7 +9,8 @@ namespace baker {
 inline constexpr float kMillimetre = .001f;
 
 /// The mesh of the shape's `ball`, `lathe`, `cushion`, `tube` or `shoe`; empty when it has none.
-Mesh BuildPrimitive(const Yaml& shape);
+/// `detail` multiplies its sides and steps.
+Mesh BuildPrimitive(const Yaml& shape, int detail);
 
 /// A path: a list of points, `{loop: points}`, `{ring: [radiusX, radiusZ]}` or `{round: ...}`,
 /// which goes round the body. Rings and rounds start at the front.
