@@ -1,0 +1,5 @@
+#include "core/registry/GameManager.h"
+
+#include "core/registry/SC.h"
+
+void GameManager::OnCreate() { SC::Init(this); }
