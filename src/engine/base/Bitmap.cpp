@@ -44,12 +44,17 @@ Color Bitmap::Sample(Vec2 uv, bool repeat) const {
   const Vec2 position = uv * Vec2(Size()) - 0.5f;
   const IVec2 corner = glm::floor(position);
   const Vec2 t = position - Vec2(corner);
-  const auto texel = [&](int dx, int dy) {
-    IVec2 p = corner + IVec2(dx, dy);
-    p = repeat ? (p % Size() + Size()) % Size() : glm::clamp(p, IVec2(0), Size() - 1);
-    return Color::From(At(p.x, p.y));
+  const auto wrap = [&](int i, int size) {
+    return repeat ? (i % size + size) % size : std::clamp(i, 0, size - 1);
   };
-  return Mix(Mix(texel(0, 0), texel(1, 0), t.x), Mix(texel(0, 1), texel(1, 1), t.x), t.y);
+  const int left = wrap(corner.x, width_), right = wrap(corner.x + 1, width_);
+  const int bottom = wrap(corner.y, height_), top = wrap(corner.y + 1, height_);
+  const auto channel = [&](uint8_t Color32::*c) {
+    return glm::mix(glm::mix<float>(At(left, bottom).*c, At(right, bottom).*c, t.x),
+                    glm::mix<float>(At(left, top).*c, At(right, top).*c, t.x), t.y) /
+           255.f;
+  };
+  return {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)};
 }
 
 Bitmap Bitmap::Resized(int width, int height) const {

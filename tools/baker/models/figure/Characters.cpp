@@ -9,8 +9,9 @@
 namespace baker {
 namespace {
 
+/// Every character in every skin, then the expressions.
 engine::Bitmap FaceSheet(const Figure& figure) {
-  const View close{.size = {320, 360}, .centre = {-.01f, 1.6f, 0}, .span = .36f};
+  View close{.size = {320, 360}, .centre = {-.01f, 1.6f, 0}, .span = .36f};
   std::vector<engine::Bitmap> cells;
   for (int skin = 0; skin < Figure::kSkins; ++skin) {
     for (int id = 1; id <= figure.CharacterCount(); ++id) {
@@ -18,6 +19,13 @@ engine::Bitmap FaceSheet(const Figure& figure) {
       const Look look{id, skin, index % Figure::kHairStyles, index % Figure::kHairColours};
       cells.push_back(Render(figure.Parts(look), figure.PoseAt("Idle", 0), close));
     }
+  }
+  int id = 0;
+  for (const char* clip : {"Happy", "Photo_2", "Breathless", "Angry"}) {
+    const Pose& pose = figure.PoseAt(clip, 1);
+    close.centre = pose.WorldPosition(Bone::Head) + vec3(0, .09f, 0);
+    const Look look{.character = id++ % figure.CharacterCount() + 1, .hairStyle = 4};
+    cells.push_back(Render(figure.Parts(look), pose, close));
   }
   return ContactSheet(cells, figure.CharacterCount());
 }

@@ -82,7 +82,7 @@ Mesh Lock(const Curve& path, const LockShape& shape, float shade,
           const std::function<vec3(float, vec3)>& facing) {
   Mesh lock = Sweep(path, 4, shape.steps, [&](float t, vec3 centre) {
     const float tip = std::max(0.f, (t - shape.taper) / (1 - shape.taper));
-    const float size = glm::mix(.6f, 1.f, Ease(0, .2f, t)) * (1 - .97f * tip * tip);
+    const float size = glm::mix(.78f, 1.f, Ease(0, .2f, t)) * (1 - .97f * tip * tip);
     const float rise = glm::mix(.3f, 1.f, Ease(0, .18f, t));
     return Section{shape.width * size, shape.thickness * size * rise, facing(t, centre)};
   });
