@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/types/ItemGroupType.h"
+
+using ItemIDs = std::vector<std::string>;
+/// Families come in the order in which a level meets them.
+using ItemIDsByFamily = std::map<ItemGroupType, ItemIDs>;
+using ItemFamilies = std::vector<ItemGroupType>;
+
+/// Those of the six families that `types` lists, in order of value; all six when it is empty.
+ItemFamilies FamiliesAmong(const ItemFamilies& types = {});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/types/RequireType.h"
+#include "core/types/WeightData.h"
+#include "engine/base/Json.h"
+#include "engine/render/Resources.h"
+#include "flow/items/ItemIDs.h"
+
+/// What one client asks for.
+struct RequireData {
+  explicit RequireData(const engine::Json& row);
+
+  /// Draws a Random client's lists anew; any other's stay.
+  void RandomIDList();
+  /// Empty for a family that is not asked for.
+  const ItemIDs& GetIDList(ItemGroupType type) const;
+
+  std::string ID;
+  RequireType ClientType;
+  /// The look that the client shows; may be null.
+  engine::SpritePtr UIImage;
+  /// What a Vip pays for all items, and for each; 0 for other clients.
+  int TotalGold = 0;
+  int Gold = 0;
+  ItemIDsByFamily IDList;
+
+ private:
+  void InidFixedData(const engine::Json& row);
+  void InitRandomData(const engine::Json& row);
+
+  /// Position k weighs the chance of k families.
+  WeightData GroupCountWeightData;
+  /// Entries such as "Color-5-1,2": a family, its weight, and how many of its items.
+  std::string GroupSubCountWeightStr;
+};

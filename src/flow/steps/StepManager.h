@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/config/Table.h"
+#include "core/registry/Singleton.h"
+#include "flow/steps/StepGroupData.h"
+
+/// Walks a level through the steps of the current mode. Others follow it through the temporary
+/// values "StepType" and "StepSubType", which last for one game.
+class StepManager : public Singleton<StepManager> {
+ public:
+  void Init() override;
+
+  std::string GetStepGroupID() const;
+  /// An empty ID stands for the current mode's group; an unknown one is logged and gives null.
+  const StepGroupData* GetStepGroupData(const std::string& ID = {});
+  /// Null when the current group has no such step.
+  const StepData* GetStepData(StepType type);
+
+  /// While unset, these are the group's first step and the step's first sub-step, or else None.
+  StepType GetStepType();
+  StepSubType GetStepSubType();
+  void SetStepType(StepType type);
+  void SetStepSubType(StepSubType type, bool nocallback = false);
+  void SetStepSubTypeNull(bool nocallback = false);
+
+  void Start();
+  /// After the last step comes the win.
+  void NextStep();
+  /// Undoes the current step's work and returns to the step before, if there is one.
+  void LastStep();
+  void SetNextStpe(StepType type);
+  /// What a next-step button does: the mode's answer to the end of a step, then an interstitial.
+  void NextStepBtnClick();
+  /// Drops everyone's listeners of "StepType" and "StepSubType".
+  void ClearAll();
+
+ private:
+  void StepOver();
+  void StepBack();
+  void StepTypeChange();
+  void StepSubTypeChange();
+
+  RecordCache<StepGroupData> stepGroupDataList{"StepID Erro:"};
+};
