@@ -9,6 +9,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 namespace {
@@ -24,14 +25,12 @@ void RegisterDrawing() {
 
 void RegisterMotion() { RegisterComponents<Animator, AudioSource, ParticleSystem>(); }
 
-void RegisterUi() { RegisterComponents<>(); }
-
 }  // namespace
 
 void RegisterEngineComponents() {
   RegisterDrawing();
   RegisterMotion();
-  RegisterUi();
+  RegisterUiToolkit();
 }
 
 }  // namespace engine

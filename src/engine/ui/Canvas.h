@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {

@@ -3,6 +3,6 @@
 namespace engine {
 
 /// Makes the UI toolkit's components known to templates.
-void RegisterUiComponents();
+void RegisterUiToolkit();
 
 }  // namespace engine

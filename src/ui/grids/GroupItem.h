@@ -10,6 +10,9 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+struct Entity;
+class PropValue;
+
 /// The base of the plain item pickers: one scrolling row with a cell for every item of one family,
 /// rebuilt at each change of step. Its node needs the children of the widget "PlainGrid".
 class GroupItem : public engine::Component {
@@ -35,7 +38,8 @@ class GroupItem : public engine::Component {
   bool SortByLock = true;
   /// Set by the picker's `InitGroup`.
   ::ItemGroupType ItemGroupType{};
-  /// With `SortByLock`: the IDs of the last build, of which the first `LastUnlockIndex` are unlocked.
+  /// With `SortByLock`: the IDs of the last build, of which the first `LastUnlockIndex` are
+  /// unlocked.
   std::vector<std::string> IDList;
   int LastUnlockIndex = 0;
   /// The child "Item", which is hidden in steps that the picker does not serve.
@@ -77,9 +81,9 @@ class GroupItem : public engine::Component {
   void ScrollTo(::ItemGroupType type, size_t index);
 
   void OnStepChanged();
-  void OnUnlockChanged(::ItemGroupType type);
-  void OnNewChanged(::ItemGroupType type);
-  void OnAdvertisedChanged(::ItemGroupType type);
+  void OnUnlockChanged(Entity*, const PropValue& family);
+  void OnNewChanged(Entity*, const PropValue& family);
+  void OnAdvertisedChanged(Entity*, const PropValue& family);
   void OnAdClosed();
 
   engine::Callback<> RewardCallback;

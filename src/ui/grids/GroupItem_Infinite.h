@@ -9,6 +9,9 @@
 #include "core/types/PaymentType.h"
 #include "ui/lists/UIList.h"
 
+struct Entity;
+class PropValue;
+
 /// The base of the recycling item pickers: the items of several families, one family after another,
 /// in one scrolling row. Its node needs the children of the widget "RecyclingGrid".
 class GroupItem_Infinite : public UIList {
@@ -66,9 +69,9 @@ class GroupItem_Infinite : public UIList {
   void ShowPrice(engine::Node* row, ::ItemGroupType type, const std::string& id);
 
   void OnStepChanged();
-  void OnUnlockChanged(::ItemGroupType type);
-  void OnNewChanged(::ItemGroupType type);
-  void OnAdvertisedChanged(::ItemGroupType type);
+  void OnUnlockChanged(Entity*, const PropValue& family);
+  void OnNewChanged(Entity*, const PropValue& family);
+  void OnAdvertisedChanged(Entity*, const PropValue& family);
   void OnAdClosed();
 
   /// The rows that show an item of each family, in the order in which they were placed.

@@ -5,7 +5,7 @@
 
 #include "engine/ui/text/Text.h"
 
-class Entity;
+struct Entity;
 
 /// Where a bound value is kept: on the entity, or among the player's saved values.
 enum class PropType { Temporary, Forever };
@@ -37,5 +37,5 @@ class MyText : public engine::Text {
   std::string BoundValue() const;
   void Unbind();
 
-  engine::Handle<Entity> entity;
+  Entity* entity = nullptr;
 };
