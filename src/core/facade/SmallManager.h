@@ -39,6 +39,12 @@ class SmallManager : public Singleton<SmallManager> {
   engine::Vec3 UIScreenToWorldPoint(engine::Vec3 viewPos);
   static engine::Vec3 ScreenToWorldPoint(engine::Vec3 viewPos);
 
+  /// The photo on a clean copy of the share background; null without either.
+  static engine::TexturePtr MergeShareBGImage(const engine::TexturePtr& image);
+  /// Opens the share sheet with the picture, or with an existing file; else does nothing.
+  static void ShareImage(const engine::TexturePtr& texture);
+  static void ShareImage(const std::string& path);
+
   void OnGameStarted();
   void OnGameFinished(bool levelcompoent);
 

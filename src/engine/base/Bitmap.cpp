@@ -78,6 +78,16 @@ Bitmap Bitmap::Resized(int width, int height) const {
   return result;
 }
 
+Bitmap Bitmap::Cropped(IVec2 corner, IVec2 size) const {
+  Bitmap part(std::max(size.x, 0), std::max(size.y, 0));
+  const IVec2 first = glm::max(corner, IVec2(0));
+  const IVec2 end = glm::min(corner + size, Size());
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) part.At(x - corner.x, y - corner.y) = At(x, y);
+  }
+  return part;
+}
+
 void Bitmap::Draw(const Bitmap& picture, int x, int y) {
   const IVec2 low = glm::max(IVec2(x, y), 0);
   const IVec2 high = glm::min(IVec2(x, y) + picture.Size(), Size());

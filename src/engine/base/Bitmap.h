@@ -29,6 +29,8 @@ class Bitmap {
   Color Sample(Vec2 uv, bool repeat = false) const;
   /// Averages when shrinking and interpolates when growing; hidden colour does not bleed in.
   Bitmap Resized(int width, int height) const;
+  /// The `size` pixels from `corner` upwards and rightwards; transparent beyond this picture.
+  Bitmap Cropped(IVec2 corner, IVec2 size) const;
   /// Lays `picture` over this one with its bottom left corner at (x, y), clipped to this one.
   void Draw(const Bitmap& picture, int x, int y);
   /// Gives fully transparent texels the colour of visible ones up to `reach` texels away, so that
