@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/base/Json.h"
 #include "engine/render/Resources.h"
 
 /// One background that the player can choose: a row of "MapConfig".
 struct MapData {
+  explicit MapData(const engine::Json& row);
+
   bool Lock() const;
   bool Choose() const;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
+#include "core/config/Table.h"
 #include "core/registry/Singleton.h"
 #include "core/types/ModeType.h"
 #include "engine/base/Color.h"
@@ -55,6 +55,8 @@ class MapManager : public Singleton<MapManager> {
 
  private:
   void BGIDChange();
+  /// Empty outside the table.
+  std::string IdAt(int index) const;
 
-  std::deque<MapData> dataConfig;
+  RecordCache<MapData> dataConfig{"MapID Erro:"};
 };

@@ -1,0 +1,30 @@
+#include "gallery/background/MapGUI.h"
+
+#include <utility>
+
+#include "core/storage/RoleData.h"
+#include "core/types/StoreKeyLocal.h"
+#include "engine/ui/controls/Button.h"
+#include "gallery/background/MapManager.h"
+#include "ui/lists/UIList.h"
+#include "ui/screens/GUIManager.h"
+#include "ui/screens/GUIStringLocal.h"
+
+void MapGUI::OnCreate() {
+  GetNode()->At<engine::Button>("BackBtn")->onClick.Add({this, &MapGUI::Back});
+  for (const char* property : {StoreKeyLocal::MapBGUnlock, StoreKeyLocal::MapBGID}) {
+    SC::GetC<RoleData>()->Bind(property, {this, &MapGUI::ListChange});
+  }
+}
+
+void MapGUI::ListChange() {
+  Change = true;
+  if (GetNode()->IsActiveInHierarchy()) Refesh();
+}
+
+void MapGUI::Refesh() {
+  if (!std::exchange(Change, false)) return;
+  GetNode()->At<UIList>("Group")->Refresh(SC::GetC<MapManager>()->Count());
+}
+
+void MapGUI::Back() { SC::GetC<GUIManager>()->HideGUI(GUIStringLocal::MapGUI); }

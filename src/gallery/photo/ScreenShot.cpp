@@ -1,0 +1,44 @@
+#include "gallery/photo/ScreenShot.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Fields.h"
+
+using engine::Camera;
+using engine::IVec2;
+using engine::Vec2;
+
+void ScreenShot::Describe(engine::Fields& fields) {
+  fields.Add("LayerMask", LayerMask).Add("LayerMask2", LayerMask2).Add("ScreenScale", ScreenScale);
+}
+
+void ScreenShot::StartScreenShot(Delivery callback, bool second) {
+  StartRoutine(DoScreenShot(std::move(callback), second));
+}
+
+engine::Routine ScreenShot::DoScreenShot(Delivery callback, bool second) {
+  co_await engine::Wait::EndOfFrame();
+  const engine::TexturePtr photo = Capture(LayerMask, true);
+  callback(photo, photo && second ? Capture(LayerMask2, false) : nullptr);
+}
+
+engine::TexturePtr ScreenShot::Capture(engine::LayerMask layers, bool opaque) const {
+  const Camera* main = Camera::Main();
+  Camera* camera = main ? main->GetNode()->Find<Camera>("CaptureCamera") : nullptr;
+  if (!camera) {
+    engine::LogError("No photo was taken: the main camera has no CaptureCamera");
+    return nullptr;
+  }
+
+  const engine::Node* crop = GetNode()->At("Image");
+  const Vec2 frame = GetNode()->GetRect()->Size() * ScreenScale;
+  const Vec2 size = crop->GetRect()->Size() * ScreenScale;
+  const float top = crop->LocalPosition().y * ScreenScale + frame.y / 2;
+
+  camera->cullingMask = layers;
+  camera->clearColor = opaque ? main->clearColor : std::nullopt;
+  const engine::Bitmap view = camera->Capture(IVec2(frame));
+  camera->cullingMask = {0};
+  return engine::Texture::Create(
+      view.Cropped(IVec2((frame.x - size.x) / 2, top - size.y), IVec2(size)));
+}
