@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/painting/Footprint.h"
+
+namespace engine {
+
+/// What a dab lays down at each texel: a colour, with its strength as alpha. The textures are
+/// prepared once, so an ink is worth keeping for as long as its recipe holds.
+class Ink {
+ public:
+  /// Where the recipe's picture lies.
+  enum class Placement {
+    /// Over the dab, as a stamp.
+    Dab,
+    /// Repeated over the view's plane, where `SetTiling` says.
+    Tiled,
+    /// Over the whole painted texture, so that it stays put from dab to dab.
+    Surface,
+  };
+
+  struct Recipe {
+    /// White when null.
+    TexturePtr picture;
+    Placement placement = Placement::Dab;
+    /// Its alpha is the dab's outline. Without one, or when it is the picture itself, a stamp fills
+    /// its square and all else is a soft disc.
+    TexturePtr shape;
+    Color color;
+
+    bool operator==(const Recipe&) const = default;
+  };
+
+  explicit Ink(const Recipe& recipe);
+
+  const Recipe& GetRecipe() const { return recipe_; }
+  /// From (x, y, 1) in the dab to repeats of a tiled picture.
+  void SetTiling(const glm::mat3x2& dabToTiles) { dabToTiles_ = dabToTiles; }
+
+  /// Fills `paint`, which is as long as the run; `size` is the painted texture's.
+  void Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
+
+ private:
+  void LayStamp(const DabRun& run, std::span<Color32> paint) const;
+  void LayTiles(const DabRun& run, std::span<Color32> paint) const;
+  void LaySurface(const TexelRun& run, IVec2 size, std::span<Color32> paint) const;
+
+  Recipe recipe_;
+  /// The tinted picture, and for a stamp its ever smaller halves. Empty for a plain colour.
+  std::vector<Bitmap> levels_;
+  Color32 plain_;
+  std::vector<uint8_t> outline_;
+  glm::mat3x2 dabToTiles_{1};
+};
+
+}  // namespace engine

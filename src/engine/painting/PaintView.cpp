@@ -1,0 +1,121 @@
+#include "engine/painting/PaintView.h"
+
+#include <array>
+
+#include "engine/painting/Chart.h"
+#include "engine/painting/Paintable.h"
+#include "engine/painting/PaintableTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+namespace {
+
+using Point = PaintView::Point;
+using Surface = PaintView::Surface;
+
+/// Paint fades out between these two sines of the angle past the outline. It reaches a little way
+/// round, so that painting the front and then the back leaves no bare strip down the side.
+constexpr float kFullyExposed = 0.05f;
+constexpr float kOutOfReach = 0.3f;
+
+/// Cloth less than this far behind other cloth, as in a fold or under a hem, still takes paint.
+constexpr float kLayerDepth = 0.45f;
+constexpr IVec2 kDepthCells{96, 96};
+
+std::array<Point, 3> Corners(const Surface& surface, size_t triangle) {
+  const uint32_t* index = &surface.mesh->indices[3 * triangle];
+  return {surface.points[index[0]], surface.points[index[1]], surface.points[index[2]]};
+}
+
+bool IsMaskedOut(const Node& node, const Bounds& world) {
+  // A page that only touches the mask's edge is out of view too.
+  constexpr float kSliver = 0.01f;
+  Rect visible{world.min, world.Size()};
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* mask = above->Get<RectMask>();
+    if (!mask || !mask->IsRunning()) continue;
+    const Rect area = mask->Area();
+    const Bounds box = Bounds{{area.min, 0}, {area.Max(), 0}}.Transformed(above->WorldMatrix());
+    visible = visible.Intersect({box.min, box.Size()});
+    if (visible.size.x < kSliver || visible.size.y < kSliver) return true;
+  }
+  return false;
+}
+
+/// Takes the exposure from the points that lie well behind some triangle.
+void HideCovered(std::vector<Surface>& surfaces) {
+  Bounds bounds;
+  for (const Surface& surface : surfaces) {
+    for (const Point& point : surface.points) bounds.Add({point.place, point.depth});
+  }
+  if (bounds.Empty() || bounds.Size().z < kLayerDepth) return;
+  const Vec2 scale = Vec2(kDepthCells) / glm::max(Vec2(bounds.Size()), 1e-3f);
+  const auto cell = [&](const Point& point) { return (point.place - Vec2(bounds.min)) * scale; };
+
+  std::vector<float> depths(kDepthCells.x * kDepthCells.y, bounds.max.z);
+  for (const Surface& surface : surfaces) {
+    for (size_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
+      const auto [a, b, c] = Corners(surface, triangle);
+      const float depth = std::max({a.depth, b.depth, c.depth});
+      ScanTriangle(cell(a), cell(b), cell(c), kDepthCells, [&](TexelRun run) {
+        for (int x = run.begin; x < run.end; ++x) {
+          float& nearest = depths[run.y * kDepthCells.x + x];
+          nearest = std::min(nearest, depth);
+        }
+      });
+    }
+  }
+  for (Surface& surface : surfaces) {
+    for (Point& point : surface.points) {
+      // Covered only when all four cells around it are, so that no outline hides itself.
+      float cover = bounds.min.z;
+      for (Vec2 offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const IVec2 at = glm::clamp(IVec2(cell(point) + offset / 2.f), IVec2(0), kDepthCells - 1);
+        cover = std::max(cover, depths[at.y * kDepthCells.x + at.x]);
+      }
+      if (point.depth > cover + kLayerDepth) point.exposure = 0;
+    }
+  }
+}
+
+void ListExposedTriangles(Surface& surface) {
+  for (uint32_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
+    const auto [a, b, c] = Corners(surface, triangle);
+    if (a.exposure + b.exposure + c.exposure == 0) continue;
+    surface.triangles.push_back({triangle, glm::min(a.place, glm::min(b.place, c.place)),
+                                 glm::max(a.place, glm::max(b.place, c.place))});
+  }
+}
+
+}  // namespace
+
+PaintView::PaintView(Quat facing, LayerMask layers) : facing_(facing) {
+  for (const Node* node : Scene::Current().Nodes()) {
+    const auto* paintable = layers.Has(node->Layer()) ? node->Get<Paintable>() : nullptr;
+    if (paintable && paintable->IsRunning() && paintable->IsActivated()) AddSurface(*node);
+  }
+  HideCovered(surfaces_);
+  for (Surface& surface : surfaces_) ListExposedTriangles(surface);
+}
+
+void PaintView::AddSurface(const Node& node) {
+  const auto* renderer = node.Get<Renderer>();
+  if (!renderer || !renderer->mesh) return;
+  const Bounds atRest = renderer->mesh->bounds.Transformed(node.WorldMatrix());
+  if (IsMaskedOut(node, atRest)) return;
+
+  std::vector<Mat4> joints = renderer->Pose();
+  for (Mat4& joint : joints) joint = glm::mat4_cast(glm::conjugate(facing_)) * joint;
+  Surface surface{renderer->mesh, node.GetAll<PaintableTexture>()};
+  surface.points.reserve(surface.mesh->vertices.size());
+  for (const MeshVertex& vertex : surface.mesh->vertices) {
+    const MeshVertex seen = SkinVertex(vertex, joints);
+    const float exposure = (kOutOfReach - seen.normal.z) / (kOutOfReach - kFullyExposed);
+    surface.points.push_back({seen.position, seen.position.z, glm::clamp(exposure, 0.f, 1.f)});
+  }
+  surfaces_.push_back(std::move(surface));
+}
+
+}  // namespace engine
