@@ -2,6 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/painting/DecalPainter.h"
+#include "engine/painting/NearbyEmitter.h"
+#include "engine/painting/Paintable.h"
+#include "engine/painting/PaintableTexture.h"
+#include "engine/painting/ScreenEmitter.h"
+#include "engine/painting/SwatchRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
@@ -25,11 +31,17 @@ void RegisterDrawing() {
 
 void RegisterMotion() { RegisterComponents<Animator, AudioSource, ParticleSystem>(); }
 
+void RegisterPainting() {
+  RegisterComponents<Paintable, MaterialCloner, PaintableTexture, SwatchRenderer, DecalPainter,
+                     ScreenEmitter, NearbyEmitter>();
+}
+
 }  // namespace
 
 void RegisterEngineComponents() {
   RegisterDrawing();
   RegisterMotion();
+  RegisterPainting();
   RegisterUiToolkit();
 }
 
