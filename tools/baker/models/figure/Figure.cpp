@@ -10,6 +10,7 @@
 #include "baker/models/figure/Hair.h"
 #include "baker/models/figure/Head.h"
 #include "baker/models/geometry/Surfaces.h"
+#include "baker/models/rig/Stance.h"
 #include "baker/models/shapes/Ornament.h"
 
 namespace baker {
@@ -20,13 +21,18 @@ std::vector<Yaml> Exactly(int count, const Yaml& list) {
   return list.Items();
 }
 
-/// The stage is seen level, so the shadow is a disc that leans back through the floor.
+/// The stage is seen level, where a flat shadow would vanish. So this one is several faint discs
+/// that lean through the floor, some of which face the viewer however the figure is turned.
 Part ContactShadow(const Path& folder) {
-  Mesh disc = Grid(1, 1, [](float u, float v) {
-    return vec3((u - .5f) * .62f, (.5f - v) * .085f, (v - .5f) * .42f + .01f);
-  });
+  constexpr int kDiscs = 12;
+  Mesh discs;
+  for (int i = 0; i < kDiscs; ++i) {
+    const glm::quat turn = Turn({17, 360.f * i / kDiscs, 0});
+    discs.Append(Grid(
+        1, 1, [&](float u, float v) { return turn * vec3((u - .5f) * .7f, 0, (v - .5f) * .28f); }));
+  }
   const Picture blur = Stencil(folder / "shadow.svg").Draw("FigureShadow", 64, 64);
-  return {"Shadow", disc, {"Shadow", Shader::Unlit, {}, blur, Alpha::Blend}};
+  return {"Shadow", discs, {"Shadow", Shader::Unlit, {}, blur, Alpha::Blend}};
 }
 
 }  // namespace

@@ -6,13 +6,6 @@
 #include <tuple>
 
 namespace baker {
-namespace {
-
-void ReverseWinding(std::vector<std::uint32_t>& indices) {
-  for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-}
-
-}  // namespace
 
 void Bounds::Add(vec3 p) {
   min = glm::min(min, p);
@@ -37,7 +30,8 @@ void Mesh::Transform(const mat4& matrix) {
     vertex.position = matrix * vec4(vertex.position, 1);
     vertex.normal = Direction(normalMatrix * vertex.normal);
   }
-  if (glm::determinant(normalMatrix) < 0) ReverseWinding(indices);
+  if (glm::determinant(normalMatrix) > 0) return;
+  for (std::size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
 Mesh Mesh::Mirrored() const {
@@ -47,11 +41,6 @@ Mesh Mesh::Mirrored() const {
   twin.Transform(mirror);
   for (Vertex& vertex : twin.vertices) vertex.weights = Twin(vertex.weights);
   return twin;
-}
-
-void Mesh::TurnInsideOut() {
-  ReverseWinding(indices);
-  for (Vertex& vertex : vertices) vertex.normal = -vertex.normal;
 }
 
 void Mesh::SmoothNormals() {
@@ -75,16 +64,6 @@ void Mesh::Skin(const std::function<Weights(vec3)>& weightsAt) {
 
 void Mesh::Tint(vec3 colour) {
   for (Vertex& vertex : vertices) vertex.colour *= colour;
-}
-
-void Mesh::Remove(const std::function<bool(const Vertex&)>& hidden) {
-  std::vector<std::uint32_t> kept;
-  for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
-    const auto isHidden = [&](int k) { return hidden(vertices[corner[k]]); };
-    if (!isHidden(0) || !isHidden(1) || !isHidden(2)) kept.insert(kept.end(), corner, corner + 3);
-  }
-  indices = std::move(kept);
-  Compact();
 }
 
 void Mesh::Compact() {

@@ -41,15 +41,12 @@ struct Mesh {
   void Transform(const mat4& matrix);
   /// The twin on the other side of x = 0, moved by that side's bones.
   Mesh Mirrored() const;
-  void TurnInsideOut();
   /// Derives normals from the triangles; vertices in one place share theirs.
   void SmoothNormals();
   /// Gives every vertex the weights of its position.
   void Skin(const std::function<Weights(vec3)>& weightsAt);
   /// Multiplies every vertex's colour.
   void Tint(vec3 colour);
-  /// Drops the triangles whose three vertices are all `hidden`, and vertices left unused.
-  void Remove(const std::function<bool(const Vertex&)>& hidden);
   /// Drops unused vertices and orders the rest for the vertex cache.
   void Compact();
 };

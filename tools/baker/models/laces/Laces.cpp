@@ -45,6 +45,7 @@ std::vector<Path> WriteWornSheets(const Studio& studio, const std::vector<Lace>&
 void BakeLaces(Studio& studio) {
   const std::vector<Lace> laces = Lace::LoadAll(studio.folders.content);
   std::vector<Path> sheetInputs = studio.FigureInputs();
+  std::ranges::copy(studio.wardrobe.Sources(), std::back_inserter(sheetInputs));
   for (const Lace& lace : laces) {
     std::ranges::copy(lace.Sources(), std::back_inserter(sheetInputs));
     studio.ledger.Run("lace " + lace.Name() + " " + lace.IconName(), lace.Sources(), [&] {

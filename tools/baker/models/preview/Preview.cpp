@@ -86,12 +86,13 @@ class Canvas {
     const vec2 high = glm::floor(origin + glm::max(vec2(0), glm::max(toB, toC)) - .5f);
     const glm::ivec2 from = glm::max(glm::ivec2(low), 0);
     const glm::ivec2 to = glm::min(glm::ivec2(high), size_ - 1);
+    const float perArea = 1 / area;
     for (int y = from.y; y <= to.y; ++y) {
       for (int x = from.x; x <= to.x; ++x) {
-        const vec2 offset = (vec2(x, y) + .5f - origin) / area;
+        const vec2 offset = (vec2(x, y) + .5f - origin) * perArea;
         const float u = Cross(offset, toC);
         const float v = Cross(toB, offset);
-        if (std::min({u, v, 1 - u - v}) < -1e-6f) continue;
+        if (std::min(std::min(u, v), 1 - u - v) < -1e-6f) continue;
         const auto mix = [&](auto member) {
           return a.*member * (1 - u - v) + b.*member * u + c.*member * v;
         };
