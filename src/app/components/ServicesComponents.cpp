@@ -1,4 +1,10 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "services/ads/ADComponent.h"
+#include "services/ads/ADRewardGUI.h"
+#include "services/ads/NoSDKGUI.h"
+#include "services/ads/ShopAD.h"
 
-void RegisterServicesComponents() { engine::RegisterComponents<>(); }
+void RegisterServicesComponents() {
+  engine::RegisterComponents<ADComponent, ADRewardGUI, NoSDKGUI, ShopAD>();
+}

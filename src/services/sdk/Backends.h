@@ -27,3 +27,6 @@ class Backends {
 
   static inline Factories factories_;
 };
+
+/// Registers every back-end of the game. The application lists them, in app/Backends.cpp.
+void RegisterBackends();

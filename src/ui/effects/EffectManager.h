@@ -18,6 +18,8 @@ class EffectManager : public Singleton<EffectManager> {
   void Init() override;
 
   void CreatEff(const std::string& name, float lifetime, float delay = 0, Spawned callback = {});
+  /// As CreatEff, with SetUI before `callback`.
+  void CreatUIEff(const std::string& name, float lifetime, Spawned callback = {});
   /// Moves an effect to the middle of the canvas, in front of the screens.
   void SetUI(engine::Node* effect) const;
   /// Returns every effect to the pool.
@@ -51,9 +53,6 @@ class EffectManager : public Singleton<EffectManager> {
   engine::Handle<engine::Node> UIEffParent;
 
  private:
-  /// As CreatEff, with SetUI before `callback`.
-  void CreatUIEff(const std::string& name, float lifetime, Spawned callback = {});
-
   std::vector<engine::Handle<engine::Node>> EffNodeList;
   /// Of the latest timer's name.
   int index = 0;

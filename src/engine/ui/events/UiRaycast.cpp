@@ -50,8 +50,11 @@ std::vector<Node*> RaycastUi(Vec2 pixel) {
 }
 
 Node* FrontUiHit(Vec2 pixel) {
-  const std::vector<Node*> hits = RaycastUi(pixel);
-  return hits.empty() ? nullptr : hits.front();
+  for (Node* hit : RaycastUi(pixel)) {
+    const auto* area = hit->Get<TouchArea>();
+    if (!area || !area->passThrough) return hit;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -11,4 +11,9 @@ void Graphic::Describe(Fields& fields) {
 
 Rect Graphic::LocalRect() const { return LocalRectOf(*GetNode()); }
 
+void TouchArea::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields.Add("PassThrough", passThrough);
+}
+
 }  // namespace engine

@@ -28,7 +28,11 @@ class Graphic : public Component {
 /// A rectangle that shows nothing and stops fingers.
 class TouchArea : public Graphic {
  public:
+  /// Raycasts find it, but fingers go on to what lies behind.
+  bool passThrough = false;
+
   void Draw(DrawList&, const UiPaint&, const Mat4&) override {}
+  void Describe(Fields& fields) override;
 };
 
 }  // namespace engine
