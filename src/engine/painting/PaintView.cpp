@@ -29,8 +29,8 @@ std::array<Point, 3> Corners(const Surface& surface, size_t triangle) {
   return {surface.points[index[0]], surface.points[index[1]], surface.points[index[2]]};
 }
 
-bool IsMaskedOut(const Node& node, const Bounds& world) {
-  // A page that only touches the mask's edge is out of view too.
+bool IsOutOfView(const Node& node, const Bounds& world) {
+  // Also out of view: what is flattened, and a page that only touches its mask's edge.
   constexpr float kSliver = 0.01f;
   Rect visible{world.min, world.Size()};
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
@@ -39,9 +39,8 @@ bool IsMaskedOut(const Node& node, const Bounds& world) {
     const Rect area = mask->Area();
     const Bounds box = Bounds{{area.min, 0}, {area.Max(), 0}}.Transformed(above->WorldMatrix());
     visible = visible.Intersect({box.min, box.Size()});
-    if (visible.size.x < kSliver || visible.size.y < kSliver) return true;
   }
-  return false;
+  return visible.size.x < kSliver || visible.size.y < kSliver;
 }
 
 /// Takes the exposure from the points that lie well behind some triangle.
@@ -104,7 +103,7 @@ void PaintView::AddSurface(const Node& node) {
   const auto* renderer = node.Get<Renderer>();
   if (!renderer || !renderer->mesh) return;
   const Bounds atRest = renderer->mesh->bounds.Transformed(node.WorldMatrix());
-  if (IsMaskedOut(node, atRest)) return;
+  if (IsOutOfView(node, atRest)) return;
 
   std::vector<Mat4> joints = renderer->Pose();
   for (Mat4& joint : joints) joint = glm::mat4_cast(glm::conjugate(facing_)) * joint;
