@@ -76,7 +76,6 @@ class GroupItem : public engine::Component {
 
  private:
   void CreateCell(engine::Node* cellTemplate, ShopItemData cell);
-  void ShowBadge(const ShopItemData& cell) const;
   void MoveIntoUnlockedBlock(size_t index);
   void ScrollTo(::ItemGroupType type, size_t index);
 

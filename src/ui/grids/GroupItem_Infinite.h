@@ -62,7 +62,12 @@ class GroupItem_Infinite : public UIList {
 
  private:
   using Rows = std::vector<engine::Handle<UIListItem>>;
+  using Listeners =
+      std::vector<std::pair<std::string, engine::Callback<Entity*, const PropValue&>>>;
 
+  Listeners ListenersWhileEnabled();
+  /// In the order shown, without the IDs that have no record.
+  std::vector<std::string> Arranged(::ItemGroupType type, std::vector<std::string> ids) const;
   /// A copy, since marking a row may place rows anew; empty for a family that is not listed.
   Rows RowsOf(::ItemGroupType type);
   void FillRow(engine::Node* row, ::ItemGroupType type, const std::string& id);

@@ -33,4 +33,7 @@ class MyImage : public engine::Image {
  protected:
   void OnStart() override;
   void OnDestroy() override;
+
+ private:
+  void Load();
 };
