@@ -222,7 +222,7 @@ void Driver::Pick(Words& words, Json&) {
   engine::gallery::SetNextPick(file);
 }
 
-void Driver::Shot(Words& words, Json&) {
+void Driver::Shot(Words& words, Json& answer) {
   const std::string file = words.Text("FILE");
   words.End();
   const std::string png = engine::EncodePng(engine::CaptureScreen());
@@ -230,7 +230,8 @@ void Driver::Shot(Words& words, Json&) {
     throw CommandError("cannot write " + file + ": " + error.message());
   }
   for (Node* root : engine::Scene::Current().TopLevel()) {
-    for (const std::string& fault : engine::FindTextFaults(*root)) engine::LogWarning("{}", fault);
+    for (const std::string& fault : engine::FindTextFaults(*root))
+      answer["text_faults"].push_back(fault);
   }
 }
 

@@ -51,7 +51,7 @@ Journey::~Journey() {
 }
 
 void Journey::Start() {
-  std::vector<std::string> arguments = {BuildFolder() / "playtest",
+  std::vector<std::string> arguments = {BuildFolder() / options.program,
                                         "--data=" + DataFolder().string(),
                                         "--assets=" + BakedAssets().string(),
                                         fmt::format("--size={}x{}", options.size.x, options.size.y),
@@ -163,7 +163,8 @@ std::vector<std::string> Journey::TakeLog() { return Run("log")["errors"]; }
 
 engine::Bitmap Journey::Shot(const std::string& name) {
   const fs::path file = BuildFolder() / "shots" / TestName() / (name + ".png");
-  Run("shot " + Quoted(file));
+  Json answer = Run("shot " + Quoted(file));
+  for (const Json& fault : answer["text_faults"]) ADD_FAILURE() << file << ": " << fault;
   auto image = engine::DecodePng(engine::ReadFile(file).value_or(""));
   if (!image) throw std::runtime_error("Cannot read " + file.string());
   return std::move(image->bitmap);

@@ -32,6 +32,7 @@ class Journey {
     std::string date = "2025-03-10";
     /// "NAME=VALUE" for each setting.
     std::vector<std::string> set;
+    std::string program = "playtest";
   };
 
   struct Box {
@@ -85,7 +86,8 @@ class Journey {
   Json Temp(const std::string& key);
   /// The warnings and errors since the last call.
   std::vector<std::string> TakeLog();
-  /// The screen, which is also kept for people to look at as build/shots/TEST/`name`.png.
+  /// The screen, which is also kept for people to look at as build/shots/TEST/`name`.png. A text
+  /// on it that overflows or lacks a glyph fails the test.
   engine::Bitmap Shot(const std::string& name);
 
   /// Any command; `Try` gives a failure's answer instead of throwing.

@@ -13,9 +13,11 @@ class UpdateTitleComponent : public engine::Component {
   /// Of the label, in canvas units.
   engine::Vec3 mTitleOffset{0};
   engine::Handle<engine::Node> targetTrans;
-  /// Told the finger's screen position and `targetTrans` during a drag.
+  /// Told the finger's movement in that frame, in pixels, and `targetTrans` during a drag.
   engine::Callback<engine::Vec2, engine::Node*> mCallback;
   engine::Callback<UpdateTitleComponent*> mDownCallback;
+  /// Told `targetTrans` in every frame.
+  engine::Callback<engine::Node*> mFrameCallback;
 
   /// Nothing unless the posing tool is in control.
   void OnDrag();
@@ -24,4 +26,7 @@ class UpdateTitleComponent : public engine::Component {
   void ChangeTitlePos(engine::Node* trans);
 
   void Describe(engine::Fields& fields) override;
+
+ protected:
+  void Update() override { mFrameCallback(targetTrans); }
 };
