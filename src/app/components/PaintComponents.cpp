@@ -1,5 +1,6 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "paint/BrushRewardProgress.h"
 #include "paint/PaintMarkers.h"
 #include "paint/emitters/Hit.h"
 #include "paint/emitters/MyChannelCounter.h"
@@ -8,6 +9,10 @@
 #include "paint/overlay/Paint3DItem.h"
 #include "paint/overlay/PaintBrushUIBtn.h"
 #include "paint/overlay/PaintGUI.h"
+#include "paint/pickers/BrushFamilyTabs.h"
+#include "paint/pickers/GalleryPaint.h"
+#include "paint/pickers/PaintGroupItem.h"
+#include "paint/pickers/ReplaceImagetGuide.h"
 #include "paint/undo/UndoRedoComponent.h"
 
 void RegisterPaintComponents() {
@@ -15,4 +20,6 @@ void RegisterPaintComponents() {
                              MyPaintReplaceImage, MyChannelCounter>();
   engine::RegisterComponents<PaintGUI, PaintBrushUIBtn, Paint3DItem, UndoRedoComponent, BrushGroup,
                              PaintCloneMaterial>();
+  engine::RegisterComponents<PaintGroupItem, PaintGroupItem_Infinite, BrushFamilyTabs, GalleryPaint,
+                             ReplaceImagetGuide, BrushRewardProgress>();
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/types/ClothSubType.h"
+#include "core/types/StepType.h"
+#include "ui/screens/BaseGUI.h"
+
+class ClothPageView;
+struct ClothSubData;
+
+/// What the two main screens of a level share: a panel for each step, and the tabs and the pager of
+/// the garment's pieces for painting flat.
+class GameGUIBase : public BaseGUI {
+ public:
+  /// A tab and the page that it shows; either may be null.
+  struct SubStepNode {
+    engine::Handle<engine::Node> BtnItem;
+    engine::Handle<engine::Node> StepItem;
+  };
+  using NodeGroup = std::map<std::string, SubStepNode>;
+
+  /// The screen that was created last, or null.
+  static inline engine::Handle<GameGUIBase> Ins;
+
+  /// These two create what is missing.
+  NodeGroup& GetNodeGroup(const std::string& GroupID) { return SubStepItemList[GroupID]; }
+  SubStepNode& GetSubStepNode(const std::string& nodeType, const std::string& GroupID);
+  /// A null object leaves the one that the node has.
+  void AddSubStepNode(const std::string& nodeType, engine::Node* stepItem, engine::Node* btnItem,
+                      const std::string& GroupID);
+  void CleareNodeGroup(const std::string& GroupID) { GetNodeGroup(GroupID).clear(); }
+
+  /// Where the painting surfaces of that piece hang; null when it has no tab.
+  ClothPageView* GetPaintItemParent(ClothSubType type);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override { RemoveCanvas(); }
+
+  /// The screen's answer to "StepType".
+  virtual void StepTypeChange() = 0;
+  void StopFollowingSteps();
+  virtual void RefeshGroupActive(StepType type);
+  /// Builds the tabs and the pager, and has the surfaces made; nothing when painting on the model.
+  void PaintClothChange();
+  /// The base garment counts as none.
+  static bool IsClothChosen();
+
+  engine::Handle<engine::Node> ClothGroup;
+
+ private:
+  void CreatePaintClothView(const ClothSubData& data, engine::Node* viewItem);
+  void ClothSubTypeChange();
+  void RefeshPaintClothBtn(ClothSubType type);
+
+  std::map<std::string, NodeGroup> SubStepItemList;
+  engine::Handle<engine::Node> BuffGroup;
+  engine::Handle<engine::Node> PaintGroup;
+  engine::Handle<engine::Node> PaintClothPanel;
+  engine::Handle<engine::Node> ClothBtnItem;
+  engine::Handle<engine::Node> ClothPaintItem;
+};
