@@ -1,0 +1,284 @@
+#include "engine/input/Input.h"
+#include "engine/painting/DecalPainter.h"
+#include "engine/painting/Materials.h"
+#include "engine/painting/NearbyEmitter.h"
+#include "engine/painting/PaintHistory.h"
+#include "engine/painting/Paintable.h"
+#include "engine/painting/PaintableTexture.h"
+#include "engine/painting/ScreenEmitter.h"
+#include "engine/render/Images.h"
+#include "engine/render/Model.h"
+#include "engine/render/SceneDrawing.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+namespace {
+
+/// Red on the left and blue on the right.
+TexturePtr Halves(int side) {
+  Bitmap pixels(side, side, kRed);
+  pixels.Draw(Bitmap(side / 2, side, kBlue), side / 2, 0);
+  return Texture::Create(pixels);
+}
+
+class Painting : public Stage {
+ protected:
+  Painting() {
+    brush->radius = 0.5f;
+    brush->color = Color::From(kRed);
+  }
+
+  static PaintableTexture* MakePaintable(Node* node) {
+    node->Add<MaterialCloner>();
+    node->Add<Paintable>()->Activate();
+    return node->Add<PaintableTexture>();
+  }
+
+  void Step() { application.Step(1.f / 60); }
+
+  /// The whole way lies within one frame.
+  void Swipe(Vec2 from, Vec2 to) {
+    Input::Get().PressFinger(0, PixelOf(from));
+    Step();
+    Input::Get().LiftFinger(0, PixelOf(to));
+    Step();
+  }
+
+  NearbyEmitter* AddStamp(Vec2 place) {
+    Node* node = Node::Create("Stamp");
+    node->SetLocalPosition({place, 0});
+    node->Add<DecalPainter>()->radius = 1;
+    node->Get<DecalPainter>()->texture = Halves(64);
+    return node->Add<NearbyEmitter>();
+  }
+
+  PaintHistory& history = PaintHistory::Get();
+  ScreenEmitter* finger = Node::Create("Finger")->Add<ScreenEmitter>();
+  DecalPainter* brush = finger->GetNode()->Add<DecalPainter>();
+};
+
+/// One white surface from -4 to 4.
+class FlatPainting : public Painting {
+ protected:
+  const Bitmap& Texels() { return cloth->Current()->Pixels(); }
+  Color32 TexelAt(Vec2 world) { return Texels().At((world.x + 4) * 64, (world.y + 4) * 64); }
+
+  PaintableTexture* cloth = MakePaintable(AddSquare({0, 0, 0}, 8, kWhite)->GetNode());
+};
+
+TEST_F(FlatPainting, AStrokeWithinOneFrameIsSoftAndHasNoGaps) {
+  Swipe({-4.5, 1}, {4.5, 1});
+  for (float x = -4; x < 4; x += 1.f / 64) ASSERT_THAT(TexelAt({x, 1}), IsNear(kRed)) << x;
+  EXPECT_THAT(TexelAt({0, 1.44}).g, testing::AllOf(testing::Gt(40), testing::Lt(230)));
+  EXPECT_EQ(TexelAt({0, 1.52}), kWhite);
+  EXPECT_THAT(At(CaptureScreen(), {2, 1}), IsNear(kRed));
+}
+
+TEST_F(FlatPainting, PaintKeepsToTheMaskAndDyesTheFabric) {
+  Bitmap fabric(512, 512, kWhite);
+  fabric.Draw(Bitmap(8, 512, {128, 128, 128, 255}), 124, 0);
+  fabric.At(64, 256).a = 77;
+  cloth->Replace(Texture::Create(fabric));
+  cloth->SetMask(Halves(512));
+  Swipe({-4, 0}, {4, 0});
+  EXPECT_THAT(TexelAt({-0.01, 0}), IsNear(kRed));
+  EXPECT_EQ(TexelAt({0, 0}), kWhite);
+  EXPECT_THAT(TexelAt({-2, 0}), IsNear(Color32{128, 0, 0, 255})) << "the seam";
+  EXPECT_EQ(TexelAt({-3, 0}).a, 77);
+}
+
+TEST_F(FlatPainting, APatternStaysPutFromStrokeToStroke) {
+  brush->blend = {PaintBlend::Mode::ReplaceCustom, {}, Halves(128)};
+  Swipe({-3, 1}, {3, 1});
+  Swipe({1.3, -2}, {-1, -2});
+  for (float y : {1, -2}) {
+    EXPECT_THAT(TexelAt({-0.1, y}), IsNear(kRed));
+    EXPECT_THAT(TexelAt({0.1, y}), IsNear(kBlue));
+  }
+}
+
+TEST_F(FlatPainting, GlitterRepeatsOverItsTransformAndLeavesTheClothBetween) {
+  Bitmap fleck(8, 8);
+  fleck.Draw(Bitmap(4, 8, kGreen), 0, 0);
+  brush->color = {};
+  brush->tileTexture = Texture::Create(fleck);
+  brush->tileTransform = Node::Create("Tile");
+  brush->tileTransform->SetLocalPosition({0.5, 0, 0});
+  brush->tileTransform->SetLocalScale(Vec3(2));
+  Swipe({-4, 0}, {4, 0});
+  for (float x : {-3, -1, 1, 3}) EXPECT_THAT(TexelAt({x, 0}), IsNear(kGreen)) << x;
+  for (float x : {-2, 0, 2}) EXPECT_EQ(TexelAt({x, 0}), kWhite) << x;
+}
+
+TEST_F(FlatPainting, AStampLandsExactlyAsPreviewedAndThePreviewLeavesNoTrace) {
+  const Bitmap blank = Texels();
+  NearbyEmitter* stamp = AddStamp({-2, -2});
+  Step();
+  stamp->GetNode()->SetLocalPosition({1, 2, 0});
+  stamp->GetNode()->SetLocalEuler({0, 0, 90});
+  Step();
+  const Bitmap preview = Texels();
+  EXPECT_EQ(TexelAt({1.9, 1.1}), kRed);
+  EXPECT_EQ(TexelAt({0.1, 2.9}), kBlue);
+  EXPECT_EQ(TexelAt({2.1, 2}), kWhite);
+  EXPECT_FALSE(history.CanUndo());
+  stamp->SetEnabled(false);
+  EXPECT_TRUE(Texels() == blank);
+
+  stamp->SetEnabled(true);
+  Step();
+  stamp->ManuallyHitNow();
+  stamp->SetEnabled(false);
+  EXPECT_TRUE(Texels() == preview);
+}
+
+TEST_F(FlatPainting, UndoAndRedoGoOneStrokeOrStampAtATimeThirtyDeep) {
+  NearbyEmitter* stamp = AddStamp({0, 0});
+  stamp->preview = false;
+  brush->radius = 9;
+  finger->interval = 100;
+  std::vector<Bitmap> states{Texels()};
+  for (int i = 0; i < 33; ++i) {
+    brush->color = {i / 40.f, float(i % 2), 0.5f};
+    i % 16 == 15 ? stamp->ManuallyHitNow() : Swipe({-1, 0}, {1, 0});
+    states.push_back(Texels());
+  }
+  history.EndStep();
+  EXPECT_LE(history.Bytes(), 32u << 20);
+
+  for (int i = 32; i > 2; --i) {
+    history.UndoAll();
+    ASSERT_TRUE(Texels() == states[i]) << i;
+  }
+  for (int i = 4; i <= 33; ++i) {
+    history.RedoAll();
+    ASSERT_TRUE(Texels() == states[i]) << i;
+  }
+  EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(FlatPainting, OnlyAStrokeThatChangesSomethingIsAStepAndItCostsOnlyThat) {
+  cloth->SetMask(Halves(512));
+  std::vector<bool> couldUndo;
+  history.StoreAllStatesCallback.Add([&] { couldUndo.push_back(history.CanUndo()); });
+  Swipe({-2, 0}, {-2, 0});
+  EXPECT_THAT(couldUndo, testing::ElementsAre(false, true));
+  history.UndoAll();
+  EXPECT_LE(history.Bytes(), 9u * 32 * 32 * 4);
+
+  Swipe({2, -3}, {2, 3});
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_TRUE(history.CanRedo());
+  Swipe({-2, 2}, {-2, 2});
+  EXPECT_FALSE(history.CanRedo());
+
+  history.ClearAllStates();
+  finger->storeStates = false;
+  Swipe({-2, -2}, {-2, -2});
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_NE(TexelAt({-2, -2}), kWhite);
+}
+
+TEST_F(FlatPainting, NoPaintForWhatIsOffOutOfViewOrOfAnotherGroupOrFromTwoFingers) {
+  Node* node = cloth->GetNode();
+  const auto paints = [&] {
+    cloth->Clear();
+    Swipe({0, 0}, {3, 0});
+    return TexelAt({2, 0}) != kWhite;
+  };
+  node->Get<Paintable>()->SetEnabled(false);
+  EXPECT_FALSE(paints());
+  node->Get<Paintable>()->SetEnabled(true);
+  cloth->group = 1;
+  EXPECT_FALSE(paints());
+  cloth->group = 0;
+
+  Node* viewport = Node::Create("Viewport");
+  viewport->AddRect()->SetSize({8, 8});
+  viewport->Add<RectMask>();
+  viewport->SetLocalPosition({-8, 0, 0});
+  node->SetParent(viewport);
+  EXPECT_FALSE(paints());
+  node->SetParent(nullptr);
+  EXPECT_TRUE(paints());
+
+  Input::Get().PressFinger(1, {0, 0});
+  EXPECT_FALSE(paints());
+}
+
+/// A real skirt, larger than life, with its hips near the middle of the screen.
+class ModelPainting : public Painting {
+ protected:
+  ModelPainting() {
+    Model::Load("pieces/Skirt_0")->Instantiate(*skirt);
+    skirt->SetLocalScale(Vec3(2));
+    skirt->SetLocalPosition({0, -9, 0});
+    front = Dress("Main/Front", "Skirt_0_a");
+    back = Dress("Main/Back", "Skirt_0_b");
+  }
+
+  PaintableTexture* Dress(const std::string& path, const std::string& picture) {
+    PaintableTexture* panel = MakePaintable(skirt->At(path));
+    FindMaterial(panel->GetNode())->shader = Shader::Unlit;
+    panel->Replace(FindTexture(picture + "_V"));
+    panel->SetMask(FindTexture(picture + "_M"));
+    return panel;
+  }
+
+  Node* skirt = Node::Create("Skirt");
+  PaintableTexture* front;
+  PaintableTexture* back;
+};
+
+MATCHER(IsDyedRed, "") { return arg.r > 120 && arg.g < 25; }
+
+TEST_F(ModelPainting, PaintLandsUnderTheFingerAsPosedAndNotOnTheFarSide) {
+  skirt->At("Bip001/Pelvis")->SetLocalEuler({0, 10, 20});
+  skirt->SetLocalEuler({0, 15, 0});
+  const Bitmap bareBack = back->Current()->Pixels();
+  Swipe({0.2, -1.2}, {0.2, -0.6});
+  const Bitmap screen = CaptureScreen();
+  EXPECT_THAT(At(screen, {0.2, -0.9}), IsDyedRed());
+  EXPECT_GT(At(screen, {0.8, -0.9}).g, 150);
+  EXPECT_GT(At(screen, {-0.4, -0.9}).g, 150);
+  EXPECT_TRUE(back->Current()->Pixels() == bareBack);
+
+  const Bitmap paintedFront = front->Current()->Pixels();
+  skirt->SetLocalEuler({0, 180, 0});
+  Swipe({0, -1.2}, {0, -0.6});
+  EXPECT_THAT(At(CaptureScreen(), {0, -0.9}), IsDyedRed());
+  EXPECT_TRUE(front->Current()->Pixels() == paintedFront);
+  history.UndoAll();
+  EXPECT_TRUE(back->Current()->Pixels() == bareBack);
+}
+
+TEST_F(ModelPainting, TheSideSeamShowsNoPaleLine) {
+  const auto expectSolidAcrossSeam = [&] {
+    skirt->SetLocalEuler({0, 90, 0});
+    const Bitmap close = camera->Capture({1000, 1000});
+    for (int x = 440; x < 560; ++x) ASSERT_THAT(close.At(x, 420), IsDyedRed()) << x;
+    while (history.CanUndo()) history.UndoAll();
+  };
+  skirt->SetLocalEuler({0, 90, 0});
+  Swipe({-2, -0.8}, {2, -0.8});
+  expectSolidAcrossSeam();
+
+  for (float turn : {0, 180}) {
+    skirt->SetLocalEuler({0, turn, 0});
+    Swipe({-4, -0.8}, {4, -0.8});
+  }
+  expectSolidAcrossSeam();
+}
+
+TEST_F(ModelPainting, ClothWellBehindOtherClothStaysBare) {
+  const Bitmap bare = front->Current()->Pixels();
+  MakePaintable(AddSquare({0, 0, -5}, 9, kWhite)->GetNode());
+  Swipe({-3, -1}, {3, -1});
+  EXPECT_TRUE(history.CanUndo());
+  EXPECT_TRUE(front->Current()->Pixels() == bare);
+}
+
+}  // namespace
+}  // namespace engine
