@@ -6,6 +6,7 @@
 #include "core/registry/SC.h"
 #include "core/sound/SoundManager.h"
 #include "core/storage/RoleData.h"
+#include "core/types/GameLayers.h"
 #include "core/types/StoreKeyLocal.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -28,7 +29,7 @@ constexpr char kGlitterSound[] = "Particle";
 
 bool PaintGUI::InColorArea(Vec2 position) const {
   if (GameSetting::Ins()->PaintOnModel) {
-    const auto area = engine::LayerMask::Only(engine::LayerNamed("UIMask").value());
+    const auto area = engine::LayerMask::Only(kUiMaskLayer);
     return CHelper::PointOverGui(position, area) && !CHelper::PointOverGui(position);
   }
   const Vec3 centre = SC::GetC<SmallManager>()->GetUIViewPos(ColorRectTransform->Position());

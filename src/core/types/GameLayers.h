@@ -1,0 +1,8 @@
+#pragma once
+
+// The game's layers beyond the engine's two; app/components/CoreComponents.cpp names them.
+
+/// "Map": a drag that begins on one of its colliders turns the character.
+inline constexpr int kMapLayer = 8;
+/// "UIMask": UI areas in which a touch paints.
+inline constexpr int kUiMaskLayer = 9;
