@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@ using ItemFamilies = std::vector<ItemGroupType>;
 
 /// Those of the six families that `types` lists, in order of value; all six when it is empty.
 ItemFamilies FamiliesAmong(const ItemFamilies& types = {});
+
+/// Each as likely as the others; nothing from an empty list.
+std::optional<std::string> RandomID(const std::vector<std::string>& ids);

@@ -25,11 +25,18 @@ struct RequireData {
   ItemIDsByFamily IDList;
 
  private:
+  /// An entry of "GroupSubCountWeight", such as "Color-5-1,2".
+  struct FamilyChoice {
+    ItemGroupType family;
+    int weight;
+    /// How many of its items: a number, or a range joined by ",".
+    std::string count;
+  };
+
   void InidFixedData(const engine::Json& row);
   void InitRandomData(const engine::Json& row);
 
   /// Position k weighs the chance of k families.
   WeightData GroupCountWeightData;
-  /// Entries such as "Color-5-1,2": a family, its weight, and how many of its items.
-  std::string GroupSubCountWeightStr;
+  std::vector<FamilyChoice> choices_;
 };

@@ -89,7 +89,6 @@ class RequireManager : public Singleton<RequireManager> {
   void RefreshRequireID(const std::string& id);
   void InitRequire();
   void RefreshRequireList();
-  void ClearRequireList();
   /// Of `field` over the finished items, or over all.
   int Sum(int Require::*field, bool finishedOnly) const;
 
