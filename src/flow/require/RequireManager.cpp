@@ -87,10 +87,9 @@ void RequireManager::Activate(::RequireData* data) {
 }
 
 void RequireManager::InitRequire() {
-  // The panels read the items' marks when they hear of the change, so the old ones go first.
-  RefreshRequireList();
   SC::GetC<RoleData>()->Announce(StoreKeyLocal::RequireChange);
   BindCustomProp();
+  RefreshRequireList();
 }
 
 void RequireManager::RefreshRequireList() {

@@ -51,14 +51,10 @@ void RequireManager::BuffIDChange() {
 
 void RequireManager::FinishedRequire(ItemGroupType type, const std::string& id, bool save,
                                      bool nocallback) {
-  bool required = false;
-  // An item that is listed twice is met twice, or the list could never be completed.
-  for (Require& item : RequireList[type]) {
-    if (item.ID != id) continue;
-    required = true;
-    item.Finished |= save;
-  }
-  if (!required) return;
+  std::vector<Require>& items = RequireList[type];
+  const auto item = std::ranges::find(items, id, &Require::ID);
+  if (item == items.end()) return;
+  if (save) item->Finished = true;
   RoleData& player = *SC::GetC<RoleData>();
   player.SetRoleTempData(StoreKeyLocal::RequireFinishedID, fmt::format("{}-{}", int(type), id),
                          /*nocallback=*/true, /*onceGame=*/true);
