@@ -1,0 +1,24 @@
+#pragma once
+
+#include "flow/screens/GuideHint.h"
+#include "ui/screens/BaseGUI.h"
+
+/// The choice of a craft, with the way on to the scenes. The crafts' buttons are ModeComponents;
+/// this class adds the tutorial's hands.
+class ChooseModeGUI : public BaseGUI {
+ public:
+  void EnterSceneMode();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override { InitSceneState(); }
+
+  void InitSceneState();
+  void ModeTypeUnlock();
+
+  GuideHint ColorModeGuideNode;
+  GuideHint RImageModeGuideNode;
+  GuideHint SceneModeGuideNode;
+  engine::Handle<engine::Node> ScneeModeUnlockNode;
+  engine::Handle<engine::Node> ScneeModeLockNode;
+};
