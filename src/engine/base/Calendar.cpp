@@ -1,5 +1,7 @@
 #include "engine/base/Calendar.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 
 #include "engine/base/Strings.h"
@@ -38,6 +40,12 @@ std::optional<Date> ParseDate(std::string_view text) {
   };
   const Date date(year(part(0, 9999)), month(part(1, 12)), day(part(2, 31)));
   return date.ok() && date.year() != year(0) ? std::optional(date) : std::nullopt;
+}
+
+std::string TodayText() {
+  const Date today = Today();
+  return fmt::format("{:04}-{:02}-{:02}", int(today.year()), unsigned(today.month()),
+                     unsigned(today.day()));
 }
 
 }  // namespace engine::Calendar

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The one source of the date and the time of day.
@@ -18,5 +19,7 @@ void SetDate(std::optional<Date> date);
 
 /// Reads "YYYY-MM-DD"; nothing when there is no such day.
 std::optional<Date> ParseDate(std::string_view text);
+/// Today, in that form.
+std::string TodayText();
 
 }  // namespace engine::Calendar

@@ -12,16 +12,6 @@
 
 using engine::Json;
 
-namespace {
-
-std::string TodayText() {
-  const auto today = engine::Calendar::Today();
-  return fmt::format("{:04}-{:02}-{:02}", int(today.year()), unsigned(today.month()),
-                     unsigned(today.day()));
-}
-
-}  // namespace
-
 void RankManager::Init() {
   LoadTable("Config\\RankConfig", {this, [this](const Json& table) { ConfigList = table; }});
 }
@@ -101,7 +91,7 @@ void RankManager::InitPlayerStarAndHeart(const std::string& clothID, const std::
 
 void RankManager::AddHeartByDay(bool force) {
   auto* data = SC::GetC<RoleData>();
-  const std::string today = TodayText();
+  const std::string today = engine::Calendar::TodayText();
   data->InitRoleData(StoreKeyLocal::LastStartGameTime, today);
   if (!force && data->GetRoleData(StoreKeyLocal::LastStartGameTime, "") == today) return;
 

@@ -5,6 +5,9 @@
 /// Names of screens.
 namespace GUIStringLocal {
 
+inline constexpr char StartGUI[] = "StartGUI";
+inline constexpr char GameSettingGUI[] = "GameSettingGUI";
+inline constexpr char ShopGUI[] = "ShopGUI";
 inline constexpr char ClosetGUI[] = "ClosetGUI";
 inline constexpr char RequireGUI[] = "RequireGUI";
 inline constexpr char LevelRewardGUI[] = "LevelRewardGUI";

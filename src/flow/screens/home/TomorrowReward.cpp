@@ -16,7 +16,7 @@ void TomorrowReward::Describe(engine::Fields& fields) {
 
 void TomorrowReward::OnStart() {
   RoleData& player = *SC::GetC<RoleData>();
-  const std::string today = engine::Calendar::DateText(engine::Calendar::Today());
+  const std::string today = engine::Calendar::TodayText();
   player.InitRoleData(StoreKeyLocal::FirstPlayTime, today);
   if (player.GetRoleData(StoreKeyLocal::FirstPlayTime, today) != today) {
     player.InitRoleData(StoreKeyLocal::SecondDayReward, true);

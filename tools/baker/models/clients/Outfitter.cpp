@@ -77,6 +77,14 @@ Outfitter::Outfitter(const Studio& studio)
   for (const Yaml& row : table.Items("all")) brushes_.emplace(row["ID"].As<std::string>(), row);
 }
 
+Outfit Outfitter::Plain(const std::string& design) const {
+  Outfit outfit{.design = design};
+  for (const std::string& piece : studio_.wardrobe.DesignWithId(design).pieces) {
+    outfit.sources.push_back(studio_.wardrobe.SourceOf(piece));
+  }
+  return outfit;
+}
+
 Outfit Outfitter::Read(const Yaml& row) const {
   const auto ids = [&](const char* column) { return Split(row.Get<std::string>(column, ""), ';'); };
   const auto brush = [&](const char* column) -> const Yaml* {
@@ -85,10 +93,7 @@ Outfit Outfitter::Read(const Yaml& row) const {
     if (found == brushes_.end()) row[column].Refuse("there is no such brush");
     return &found->second;
   };
-  Outfit outfit{.design = row["ClothIDList"].As<std::string>()};
-  for (const std::string& piece : studio_.wardrobe.DesignWithId(outfit.design).pieces) {
-    outfit.sources.push_back(studio_.wardrobe.SourceOf(piece));
-  }
+  Outfit outfit = Plain(row["ClothIDList"].As<std::string>());
   if (const Yaml* colour = brush("ColorIDList")) outfit.colour = ReadColour((*colour)["Color"]);
   for (const auto& [column, picture] : {std::pair{"ReplaceImageIDList", &outfit.pattern},
                                         {"ImageIDList", &outfit.stamp},

@@ -30,6 +30,8 @@ class Outfitter {
 
   /// Refuses an ID that its table lacks. Of several brushes of one kind, the first counts.
   Outfit Read(const Yaml& row) const;
+  /// The design alone, unpainted.
+  Outfit Plain(const std::string& design) const;
   /// With a colour and a pattern, the pattern goes on the lower part.
   std::vector<Part> Dress(const Look& look, const Outfit& outfit) const;
 

@@ -108,6 +108,17 @@ std::vector<Sitting> Vips(const Studio& studio, const Outfitter& outfitter) {
   return vips;
 }
 
+/// Each design unpainted, as the scenes' buttons show it.
+std::vector<Sitting> Fittings(const Studio& studio, const Outfitter& outfitter) {
+  std::vector<Sitting> fittings;
+  for (const Yaml& row : Yaml::Load(studio.folders.content / "tables/ClothConfig.yaml").Items("all")) {
+    fittings.push_back({row["UIImage"].As<std::string>() + "_I",
+                        VariedLook(static_cast<int>(fittings.size())),
+                        outfitter.Plain(row["ID"].As<std::string>()), "Idle", kVipView});
+  }
+  return fittings;
+}
+
 std::vector<Sitting> Rivals(const Studio& studio, const Outfitter& outfitter) {
   std::vector<Sitting> rivals;
   for (const auto& [picture, row] : Yaml::Load(studio.Source("rivals.yaml")).Members()) {
@@ -125,6 +136,7 @@ std::vector<Sitting> Rivals(const Studio& studio, const Outfitter& outfitter) {
 void BakePortraits(Studio& studio) {
   const Outfitter outfitter(studio);
   Bake(studio, outfitter, Vips(studio, outfitter), "clients");
+  Bake(studio, outfitter, Fittings(studio, outfitter), "fittings");
   Bake(studio, outfitter, Rivals(studio, outfitter), "rivals");
 }
 
