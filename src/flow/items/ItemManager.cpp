@@ -10,7 +10,7 @@
 #include "dressup/lace/LaceManager.h"
 #include "flow/items/ItemGroupManager.h"
 #include "flow/items/PriceManager.h"
-#include "paint/BrushManager.h"
+#include "paint/brushes/BrushManager.h"
 #include "ui/effects/EffectManager.h"
 
 using engine::EnumName;
