@@ -14,4 +14,6 @@ class ClosetManager : public Singleton<ClosetManager> {
   bool IsClosetPhoto() const;
   /// Saves the chosen shot, leaves the closet and shows the ranking.
   void PhotoOver();
+  /// Puts a newly unlocked lace on its stand, once the room has been built.
+  void AddLace(const std::string& laceID);
 };
