@@ -1,14 +1,32 @@
 #include "app/Components.h"
+#include "dressup/character/ControlManager.h"
 #include "dressup/character/ObjectActionComponent.h"
+#include "dressup/character/PlayerAnimation.h"
+#include "dressup/character/PlayerComponent.h"
+#include "dressup/character/PlayerSkin.h"
 #include "dressup/character/PlayerTalkComponent.h"
+#include "dressup/character/RotatePlayerTip.h"
+#include "dressup/character/TouchZoom.h"
+#include "dressup/garment/ClothComponent.h"
+#include "dressup/garment/ClothSkinComponent.h"
 #include "dressup/garment/screens/ClothGroupItem.h"
 #include "dressup/garment/screens/ClothPageItem.h"
 #include "dressup/garment/screens/ClothPageView.h"
 #include "dressup/garment/screens/ClothRewardProgress.h"
+#include "dressup/lace/BuffColor.h"
+#include "dressup/lace/BuffGroupItem.h"
 #include "engine/scene/ComponentRegistry.h"
 
+using engine::RegisterComponents;
+
 void RegisterDressupComponents() {
-  engine::RegisterComponents<ClothGroupItem, ClothGroupItem_Infinite, ClothPageItem, ClothPageView,
-                             ClothRewardProgress>();
-  engine::RegisterComponents<PlayerTalkComponent, ObjectActionComponent>();
+  RegisterComponents<PlayerAnimation, PlayerComponent, PlayerSkin>();
+  RegisterComponents<ControlManager, RotatePlayerTip, TouchZoom>();
+  RegisterComponents<PlayerTalkComponent, ObjectActionComponent>();
+
+  RegisterComponents<ClothComponent, ClothSkinComponent>();
+  RegisterComponents<ClothGroupItem, ClothGroupItem_Infinite, ClothPageItem, ClothPageView,
+                     ClothRewardProgress>();
+
+  RegisterComponents<BuffColor, BuffGroupItem, BuffGroupItem_Infinite>();
 }

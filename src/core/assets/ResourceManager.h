@@ -6,10 +6,10 @@
 
 #include "core/assets/TableShape.h"
 #include "core/registry/Singleton.h"
+#include "engine/assets/Loader.h"
 #include "engine/render/Resources.h"
 
 namespace engine {
-class AudioClip;
 struct SpriteAtlas;
 class Template;
 }  // namespace engine
@@ -36,7 +36,8 @@ class ResourceManager : public Singleton<ResourceManager> {
 
   /// Loads the template at a path such as "Sources/Prefab/GUI/StartGUI.prefab". A missing archive
   /// is logged and never answers; an archive without that template answers with null.
-  void LoadAssetBundle(const std::string& path, engine::Callback<TemplatePtr> callback);
+  void LoadAssetBundle(const std::string& path, engine::Callback<TemplatePtr> callback,
+                       engine::Pace pace = engine::Pace::LaterFrame);
   void LoadCommonAssetBundle();
   /// `path` ends with ".spriteatlas". A failure is logged and never answers.
   void LoadAtlas(const std::string& path,

@@ -15,6 +15,9 @@ std::string GetBaseAssetBackupURL(std::string_view host = "localhost");
 
 /// "Config\\LaceConfig" is Config/LaceConfig.aka when encrypted, else Config\LaceConfig.json.
 std::string TableURL(std::string_view path, bool encrypted);
+/// In lower case, without a leading "Assets" or "Assets/StreamingAssets", and with `extension` in
+/// place of ".prefab".
+std::string TemplateURL(std::string_view templatePath, std::string_view extension);
 std::string ArchiveURL(std::string_view templatePath);
 std::string AtlasURL(std::string_view atlasPath);
 std::string ImageURL(std::string_view imagePath);

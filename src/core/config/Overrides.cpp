@@ -12,13 +12,7 @@ Json configOverrides;
 
 }  // namespace
 
-std::optional<std::string> Override(std::string_view assignment) {
-  const size_t sign = assignment.find('=');
-  if (sign == 0 || sign == assignment.npos) {
-    return fmt::format("\"{}\" is not NAME=VALUE", assignment);
-  }
-  const std::string name(assignment.substr(0, sign));
-  const std::string_view text = assignment.substr(sign + 1);
+std::optional<std::string> Override(const std::string& name, std::string_view text) {
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) value = text;
 

@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "engine/assets/AssetFolder.h"
-#include "engine/base/Files.h"
+#include "engine/assets/BuiltIn.h"
 #include "engine/scene/Fields.h"
 
 namespace settings {
@@ -19,20 +18,10 @@ struct Describer {
 }  // namespace
 
 bool Read(std::string_view name, const std::function<void(engine::Fields&)>& describe) {
-  for (const char* folder : {"Resources/Setting/Android", "Resources/Setting"}) {
-    const auto path = engine::AssetFolder() / folder / (std::string(name) + ".json");
-    const auto text = engine::ReadFile(path);
-    if (!text) continue;
-    try {
-      const Describer object{describe};
-      engine::Fields(object).Read(engine::Json::parse(*text, nullptr, false));
-      return true;
-    } catch (const engine::FieldError& error) {
-      engine::LogError("{}: {}", path.string(), error.what());
-      return false;
-    }
-  }
-  return false;
+  const Describer object{describe};
+  const engine::Fields fields(object);
+  return engine::ReadBuiltInFields(fmt::format("Setting/Android/{}", name), fields) ||
+         engine::ReadBuiltInFields(fmt::format("Setting/{}", name), fields);
 }
 
 void OnUnloadAll(void (*unload)()) { unloaders.insert(unload); }

@@ -14,7 +14,7 @@ class Fields;
 namespace settings {
 
 /// Reads Resources/Setting/Android/NAME.json, or else Resources/Setting/NAME.json, into the fields
-/// that `describe` declares. False when there is neither; a faulty one is logged as well.
+/// that `describe` declares. False when there is neither; a faulty one is logged.
 bool Read(std::string_view name, const std::function<void(engine::Fields&)>& describe);
 
 /// Has `unload` called by the next UnloadAll.

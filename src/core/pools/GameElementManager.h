@@ -41,7 +41,7 @@ class GameElementManager : public Singleton<GameElementManager> {
 
  private:
   void ReadPaths(const engine::Json& table);
-  void LoadBaseNode(size_t index);
+  void LoadBaseNode(size_t position);
   void Register(const TemplatePtr& loaded);
   engine::Node* NodePool();
 

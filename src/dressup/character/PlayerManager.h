@@ -13,6 +13,9 @@
 #include "core/types/Trans.h"
 #include "dressup/character/PlayerData.h"
 
+namespace engine {
+class Animator;
+}
 class PlayerComponent;
 
 /// The roster of characters, the live ones by tag, and their staging. An empty tag stands for
@@ -65,6 +68,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   void SwitchModePlayer(const std::optional<std::string>& playerGroupID = std::nullopt,
                         NodeCallback callback = {});
   void ChangeSkin(const std::string& skinStr);
+  /// PlayerSkin::FollowShoeSlot, for the level's character.
+  void FollowShoeSlot();
 
   // Dressing.
   /// Of `player` when that is given.
@@ -113,9 +118,12 @@ class PlayerManager : public Singleton<PlayerManager> {
 
  private:
   engine::Json groupConfig;
-  std::map<ClientTalkType, engine::Json> talkConfig;
+  /// Holds each list of lines under the name of its ClientTalkType.
+  engine::Json talkConfig;
   RecordCache<::PlayerData> playerDataList{"PlayerID Erro:"};
   RecordCache<PlayerGroupData> groupDataConfig{"PlayerGroupID Erro:"};
   engine::Handle<engine::Node> playerParent;
+  /// Of the character that made the last entrance.
+  engine::Handle<engine::Animator> walking_;
   std::map<std::string, engine::Handle<engine::Node>, std::less<>> PlayerNodeList;
 };

@@ -19,13 +19,16 @@ class TemplateBaker {
     ForEachFile("screens", &TemplateBaker::BakeScreen);
     ForEachFile("objects", &TemplateBaker::BakeObjects);
     ForEachFile("scenes", &TemplateBaker::BakeScene);
+    // Every archive is whole in itself, so the one that they share holds an empty template.
+    WritePack("Common", {{"name", "Common"}});
     WriteTable(folders_, "GameElementPath", objectPaths_);
   }
 
  private:
   void ForEachFile(const char* folder, void (TemplateBaker::*bake)(const std::string&, Json)) {
     for (const Path& file : ListFiles(folders_.content / folder, ".yaml")) {
-      faults_.Guard([&] { (this->*bake)(file.stem(), ReadNode(Yaml::Load(file), folders_.content)); });
+      faults_.Guard(
+          [&] { (this->*bake)(file.stem(), ReadNode(Yaml::Load(file), folders_.content)); });
     }
   }
 
