@@ -12,23 +12,19 @@ void Image::SetNativeSize() {
 }
 
 std::vector<Quad> Image::Quads() const {
-  const Rect box = LocalRect();
-  if (!sprite) return {{box, kWholeUv}};
-  if (sprite->border != Edges(0) && fit == Fit::Stretch) {
-    return SliceQuad({box, sprite->Uv()}, sprite->Size(), sprite->border, spriteScale);
+  Quad whole{LocalRect(), sprite ? sprite->Uv() : kWholeUv};
+  if (sprite && sprite->border != Edges(0) && fit == Fit::Stretch) {
+    whole.place = FilledPart(whole.place, fillFrom, fillAmount);
+    return SliceQuad(whole, sprite->Size(), sprite->border, spriteScale);
   }
-  return {FitQuad({box, sprite->Uv()}, sprite->Size() * spriteScale, fit)};
+  if (sprite) whole = FitQuad(whole, sprite->Size() * spriteScale, fit);
+  return {CropQuad(whole, FilledPart(whole.place, fillFrom, fillAmount))};
 }
 
 void Image::Draw(DrawList& list, const UiPaint& paint, const Mat4& toWorld) {
-  if (LocalRect().Empty()) return;
-  std::vector<Quad> quads = Quads();
-  if (fillAmount < 1 && !quads.empty()) {
-    const Vec2 min = quads.front().place.min;
-    CropQuads(quads, FilledPart({min, quads.back().place.Max() - min}, fillFrom, fillAmount));
-  }
+  if (LocalRect().Empty() || fillAmount <= 0) return;
   const DrawStyle style{sprite ? sprite->texture : nullptr, Blend::Alpha, material};
-  DrawQuads(list, quads, paint.tint, style, toWorld);
+  DrawQuads(list, Quads(), paint.tint, style, toWorld);
 }
 
 void Image::Describe(Fields& fields) {

@@ -15,7 +15,7 @@ class Image : public Graphic {
   Fit fit = Fit::Stretch;
   /// The size of the slice borders or of the tiles, as a multiple of the sprite's own.
   float spriteScale = 1;
-  /// The share of the picture that shows, from 0 to 1.
+  /// The share of the picture that shows, from 0 to 1. A sliced sprite shortens and keeps its ends.
   float fillAmount = 1;
   FillFrom fillFrom = FillFrom::Left;
 

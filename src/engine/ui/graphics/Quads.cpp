@@ -61,13 +61,9 @@ Rect FilledPart(const Rect& box, FillFrom from, float amount) {
   return part;
 }
 
-void CropQuads(std::vector<Quad>& quads, const Rect& keep) {
-  for (Quad& quad : quads) {
-    const Rect kept = quad.place.Intersect(keep);
-    const Vec2 uvPerUnit = quad.uv.size / quad.place.size;
-    quad = {kept, {quad.uv.min + (kept.min - quad.place.min) * uvPerUnit, kept.size * uvPerUnit}};
-  }
-  std::erase_if(quads, [](const Quad& quad) { return quad.place.Empty(); });
+Quad CropQuad(const Quad& quad, const Rect& part) {
+  const Vec2 uvPerUnit = quad.uv.size / quad.place.size;
+  return {part, {quad.uv.min + (part.min - quad.place.min) * uvPerUnit, part.size * uvPerUnit}};
 }
 
 }  // namespace engine

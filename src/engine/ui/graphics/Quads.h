@@ -40,7 +40,7 @@ std::vector<Quad> SliceQuad(const Quad& whole, Vec2 size, Edges border, float sc
 
 /// The share `amount` of `box`, counted from one edge.
 Rect FilledPart(const Rect& box, FillFrom from, float amount);
-/// Cuts away, without stretching, what lies outside `keep`.
-void CropQuads(std::vector<Quad>& quads, const Rect& keep);
+/// Cuts away, without stretching, what lies outside `part` of its place.
+Quad CropQuad(const Quad& quad, const Rect& part);
 
 }  // namespace engine
