@@ -9,5 +9,8 @@
 void RegisterCoreComponents() {
   engine::NameLayer(kMapLayer, "Map");
   engine::NameLayer(kUiMaskLayer, "UIMask");
+  engine::NameLayer(kClosetLayer, "Closet");
+  engine::NameLayer(kClothLayer, "Cloth");
+  engine::NameLayer(kLaceLayer, "Lace");
   engine::RegisterComponents<FontList, GameManager, TimerComponent>();
 }

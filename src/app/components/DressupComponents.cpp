@@ -7,6 +7,14 @@
 #include "dressup/character/PlayerTalkComponent.h"
 #include "dressup/character/RotatePlayerTip.h"
 #include "dressup/character/TouchZoom.h"
+#include "dressup/closet/CloakRoomComponent.h"
+#include "dressup/closet/ClosetControl.h"
+#include "dressup/closet/ClosetGUI.h"
+#include "dressup/closet/ClosetGuide.h"
+#include "dressup/closet/ClothClosetComponent.h"
+#include "dressup/closet/Hanger.h"
+#include "dressup/closet/HasNewCloth.h"
+#include "dressup/closet/LaceClosetComponent.h"
 #include "dressup/garment/ClothComponent.h"
 #include "dressup/garment/ClothSkinComponent.h"
 #include "dressup/garment/screens/ClothGroupItem.h"
@@ -20,6 +28,7 @@
 using engine::RegisterComponents;
 
 void RegisterDressupComponents() {
+  engine::RegisterComponents<CloakRoomComponent, ClosetControl, ClosetGUI, ClosetGuide, ClothClosetComponent, Hanger, HasNewCloth, LaceClosetComponent>();
   RegisterComponents<PlayerAnimation, PlayerComponent, PlayerSkin>();
   RegisterComponents<ControlManager, RotatePlayerTip, TouchZoom>();
   RegisterComponents<PlayerTalkComponent, ObjectActionComponent>();

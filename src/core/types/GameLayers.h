@@ -6,3 +6,7 @@
 inline constexpr int kMapLayer = 8;
 /// "UIMask": UI areas in which a touch paints.
 inline constexpr int kUiMaskLayer = 9;
+/// "Closet", "Cloth" and "Lace": the colliders of wardrobes, garment hangers and lace stands.
+inline constexpr int kClosetLayer = 12;
+inline constexpr int kClothLayer = 13;
+inline constexpr int kLaceLayer = 14;

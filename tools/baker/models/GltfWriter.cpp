@@ -35,15 +35,16 @@ tinygltf::Value Extras(const std::string& key, tinygltf::Value value) {
 /// The bones are the first nodes, so a bone's index is also its node's and its joint's.
 class Document {
  public:
-  explicit Document(const Model& model) {
+  explicit Document(const Model& model) : skinned_(!model.rigid) {
     gltf_.asset.version = "2.0";
     gltf_.buffers.emplace_back();
-    AddSkeleton();
+    if (skinned_) AddSkeleton();
     tinygltf::Node group;
     group.name = model.group;
     for (const Part& part : model.parts) group.children.push_back(AddPart(part));
     tinygltf::Scene scene;
-    scene.nodes = {Push(gltf_.nodes, group), Index(Bone::Bip001)};
+    scene.nodes = {Push(gltf_.nodes, group)};
+    if (skinned_) scene.nodes.push_back(Index(Bone::Bip001));
     for (const Marker& marker : model.markers) {
       tinygltf::Node node;
       node.name = marker.name;
@@ -143,10 +144,12 @@ class Document {
     to["NORMAL"] = attribute(TINYGLTF_TYPE_VEC3, [](auto& v) { return v.normal; });
     to["TEXCOORD_0"] = attribute(TINYGLTF_TYPE_VEC2, [](auto& v) { return v.uv; });
     to["COLOR_0"] = attribute(TINYGLTF_TYPE_VEC3, [](auto& v) { return v.colour; });
-    to["WEIGHTS_0"] = attribute(TINYGLTF_TYPE_VEC4, [](auto& v) { return v.weights.shares; });
-    to["JOINTS_0"] = attribute(
-        TINYGLTF_TYPE_VEC4, [](auto& v) { return v.weights.bones; },
-        TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+    if (skinned_) {
+      to["WEIGHTS_0"] = attribute(TINYGLTF_TYPE_VEC4, [](auto& v) { return v.weights.shares; });
+      to["JOINTS_0"] = attribute(
+          TINYGLTF_TYPE_VEC4, [](auto& v) { return v.weights.bones; },
+          TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+    }
     primitive.indices =
         AddAccessor(std::vector<std::uint16_t>(mesh.indices.begin(), mesh.indices.end()),
                     TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
@@ -161,7 +164,7 @@ class Document {
     tinygltf::Node node;
     node.name = part.name;
     node.mesh = Push(gltf_.meshes, mesh);
-    node.skin = 0;
+    if (skinned_) node.skin = 0;
     if (!part.active) node.extras = Extras("active", tinygltf::Value(false));
     return Push(gltf_.nodes, node);
   }
@@ -201,6 +204,7 @@ class Document {
     gltf_.animations.push_back(std::move(animation));
   }
 
+  bool skinned_;
   tinygltf::Model gltf_;
 };
 

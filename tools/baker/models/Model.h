@@ -34,7 +34,7 @@ struct Material {
   bool doubleSided = false;
 };
 
-/// One skinned renderer.
+/// One renderer.
 struct Part {
   std::string name;
   Mesh mesh;
@@ -56,6 +56,8 @@ struct Model {
   /// Materials that the game may swap in, besides those of the parts.
   std::vector<Material> spareMaterials;
   std::vector<Clip> clips;
+  /// Without skeleton and weights: the parts move with their nodes.
+  bool rigid = false;
 };
 
 }  // namespace baker

@@ -67,9 +67,9 @@ std::vector<mat4> Copies(const Yaml& shape) {
 }
 
 Ornament Build(const Yaml& shape, Context context) {
-  shape.AllowOnly({"ball",   "lathe", "cushion", "tube",   "shoe",   "use",    "shapes",
-                   "sides",  "steps", "radius",  "facing", "ripple", "depth",  "heart",
-                   "colour", "trim",  "at",      "turn",   "scale",  "copies", "mirror"});
+  shape.AllowOnly({"ball",  "lathe",  "cushion", "tube",   "shoe",   "use",   "shapes", "sides",
+                   "steps", "radius", "facing",  "ripple", "depth",  "heart", "colour", "trim",
+                   "at",    "turn",   "scale",   "copies", "mirror", "box"});
   if (++context.depth > kDeepestNesting) shape.Refuse("a motif uses itself");
   context.colour = shape.Get("colour", shape.Get("trim", context.colour));
   context.trim = shape.Has("trim") || (context.trim && !shape.Has("colour"));
@@ -111,11 +111,16 @@ void Attach(Mesh& mesh, const Yaml& follows) {
 
 }  // namespace
 
-Ornament BuildOrnament(const Yaml& item, const Yaml& motifs, int detail) {
+Ornament BuildShapes(const Yaml& item, const Yaml& motifs, int detail) {
   Ornament ornament;
   for (const Yaml& shape : item["shapes"].Items()) {
     Add(ornament, Build(shape, {motifs, detail, item["colour"].As<engine::Color>()}));
   }
+  return ornament;
+}
+
+Ornament BuildOrnament(const Yaml& item, const Yaml& motifs, int detail) {
+  Ornament ornament = BuildShapes(item, motifs, detail);
   if (ornament.tinted.indices.empty()) item.Refuse("some shape must not be trim, to take the tint");
   Attach(ornament.tinted, item["follows"]);
   Attach(ornament.trim, item["follows"]);

@@ -14,8 +14,11 @@ struct Ornament {
   Mesh trim;
 };
 
-/// Builds and skins the `shapes` of `item`, which also says what they `follow` and their
-/// `colour`. A shape may `use` a member of `motifs`. A `detail` above 1 is for close-up pictures.
+/// Builds the `shapes` of `item`, which also gives their `colour`. A shape may `use` a member of
+/// `motifs`. A `detail` above 1 is for close-up pictures.
+Ornament BuildShapes(const Yaml& item, const Yaml& motifs, int detail = 1);
+
+/// The same for something worn: skinned to what the item `follows`.
 Ornament BuildOrnament(const Yaml& item, const Yaml& motifs, int detail = 1);
 
 }  // namespace baker

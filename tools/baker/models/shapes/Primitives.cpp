@@ -45,6 +45,18 @@ Mesh Ball(const Yaml& yaml, int sides) {
   return ball;
 }
 
+Mesh Box(vec3 size) {
+  Mesh box;
+  const vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  for (const auto& [out, down] : {std::pair{x, -y}, {-x, -y}, {z, -y}, {-z, -y}, {y, z}, {-y, z}}) {
+    const vec3 corner = (out - down - glm::cross(out, down)) / 2.f;
+    const vec3 right = glm::cross(out, down), below = down;
+    box.Append(
+        Grid(1, 1, [&](float u, float v) { return (corner + right * u + below * v) * size; }));
+  }
+  return box;
+}
+
 Mesh Turned(const Yaml& shape, int detail) {
   const std::vector<vec3> points = ReadPoints(shape["lathe"]);
   Mesh mesh =
@@ -105,6 +117,7 @@ Curve ReadPath(const Yaml& path) {
 
 Mesh BuildPrimitive(const Yaml& shape, int detail) {
   if (shape.Has("ball")) return Ball(shape["ball"], shape.Get("sides", 8) * detail);
+  if (shape.Has("box")) return Box(shape["box"].As<vec3>() * kMillimetre);
   if (shape.Has("lathe")) return Turned(shape, detail);
   if (shape.Has("cushion")) return Cushion(shape, detail);
   if (shape.Has("tube")) return Tube(shape, detail);

@@ -8,8 +8,8 @@ namespace baker {
 /// Shapes are written in millimetres.
 inline constexpr float kMillimetre = .001f;
 
-/// The mesh of the shape's `ball`, `lathe`, `cushion`, `tube` or `shoe`; empty when it has none.
-/// `detail` multiplies its sides and steps.
+/// The mesh of the shape's `ball`, `box`, `lathe`, `cushion`, `tube` or `shoe`; empty when it has
+/// none. `detail` multiplies its sides and steps.
 Mesh BuildPrimitive(const Yaml& shape, int detail);
 
 /// A path: a list of points, `{loop: points}`, `{ring: [radiusX, radiusZ]}` or `{round: ...}`,

@@ -1,0 +1,29 @@
+#include "dressup/closet/Hanger.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Fields.h"
+
+using engine::Vec3;
+
+void Hanger::Fit(engine::Node* item) {
+  engine::Bounds bounds;
+  for (const auto* renderer : item->GetAllInChildren<engine::Renderer>(engine::Search::All)) {
+    if (renderer->mesh) bounds.Add(renderer->mesh->bounds);
+  }
+  if (!Body || bounds.Empty()) return;
+
+  if (Box) {
+    const Vec3 room = *Box / bounds.Size();
+    const float scale = std::min({room.x, room.y, room.z});
+    Body->SetLocalScale(Vec3(scale));
+    Body->SetLocalPosition((bounds.min + bounds.max) / -2.f * scale);
+  } else {
+    const float top = std::clamp(bounds.max.y - Shoulder, Top.x, Top.y);
+    Body->SetLocalPosition({0, top - bounds.max.y, 0});
+  }
+}
+
+void Hanger::Describe(engine::Fields& fields) {
+  fields.Add("Body", Body).Add("Top", Top).Add("Shoulder", Shoulder).Add("Box", Box);
+}
