@@ -25,11 +25,11 @@ void BakePiece(Studio& studio, const std::string& name) {
   });
 }
 
-void BakeIcon(Studio& studio, const std::string& name, const std::vector<std::string>& pieces) {
+void BakeIcon(Studio& studio, const std::string& name, const std::vector<std::string>& pieces, int size = kIconSize) {
   std::vector<Path> inputs;
   for (const std::string& piece : pieces) inputs.push_back(studio.wardrobe.SourceOf(piece));
   studio.ledger.Run("icon " + name, inputs, [&] {
-    return std::vector{WriteIcon(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces))};
+    return std::vector{WriteIcon(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces, size))};
   });
 }
 
@@ -59,7 +59,9 @@ void BakeGarments(Studio& studio) {
   ParallelFor(pieces.size(), [&](size_t i) { BakePiece(studio, pieces[i]); });
   const std::vector<Design>& designs = studio.wardrobe.Designs();
   ParallelFor(designs.size(),
-              [&](size_t i) { BakeIcon(studio, designs[i].icon, designs[i].pieces); });
+              [&](size_t i) { BakeIcon(studio, designs[i].icon, designs[i].pieces);
+// The reward screen shows it large.
+BakeIcon(studio, designs[i].icon + "_R", designs[i].pieces, 2 * kIconSize); });
   for (const ClothSubType subType : kClothSubTypes) BakeSubTypeIcon(studio, subType);
   BakeSheets(studio);
 }

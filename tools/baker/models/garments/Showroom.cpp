@@ -28,7 +28,7 @@ std::vector<Part> Dotted(const FinishedPiece& piece) {
 
 }  // namespace
 
-engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces) {
+engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces, int size) {
   std::vector<Part> parts;
   for (const std::string& name : pieces) {
     const FinishedPiece& piece = wardrobe.PieceNamed(name);
@@ -37,7 +37,7 @@ engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>
     // Of the back panel only the inside shows; in shadow it sets off the neckline.
     parts.back().material.colour = kInsideShade;
   }
-  return RenderIcon(parts, 0, 4);
+  return RenderIcon(parts, 0, 4, size);
 }
 
 std::map<std::string, engine::Bitmap> DrawSheets(const Wardrobe& wardrobe, const Figure& figure) {

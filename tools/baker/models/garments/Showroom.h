@@ -6,7 +6,7 @@
 namespace baker::garments {
 
 /// The pieces without a body, in their sample colours and outlined, on a transparent square.
-engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces);
+engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces, int size);
 
 /// The contact sheets by name: every pattern, and every design from front and back in each pose.
 /// They wear dots, which show where a stamp would lose its shape.

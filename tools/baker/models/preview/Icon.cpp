@@ -8,7 +8,6 @@
 namespace baker {
 namespace {
 
-constexpr int kIconSize = 256;
 constexpr int kOutlineWidth = 3;
 constexpr engine::Color32 kInk{0x4A, 0x25, 0x45, 0};
 
@@ -31,8 +30,8 @@ engine::Bitmap Outlined(const engine::Bitmap& picture) {
 
 }  // namespace
 
-engine::Bitmap RenderIcon(std::span<const Part> parts, float yaw, float pitch) {
-  const View view{.size = {kIconSize, kIconSize}, .yaw = yaw, .pitch = pitch};
+engine::Bitmap RenderIcon(std::span<const Part> parts, float yaw, float pitch, int size) {
+  const View view{.size = {size, size}, .yaw = yaw, .pitch = pitch};
   return Outlined(Render(parts, {}, Framing(parts, {}, view, .04f)));
 }
 
