@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "support/Journey.h"
+
+/// Plays a level by touch, in either painting set-up and on either main screen:
+///
+///     Journey game;
+///     LevelPlay(game).PlayWhole("Color");
+///
+/// Each stage waits for its screen and leaves the game on the next, so a test may stop after any.
+class LevelPlay {
+ public:
+  /// Meeting the client's wish needs the screen "GameGUI", and gold for any item that is locked.
+  enum class Wish { Ignore, Meet };
+
+  explicit LevelPlay(Journey& game, Wish wish = Wish::Ignore) : game_(game), wish_(wish) {}
+
+  /// From the start screen to the next. `mode` is an unlocked mode's name, such as "Color" or "Pub".
+  void PlayWhole(const std::string& mode = "Color");
+  /// The same, as far as the result screen; the design is saved by then.
+  void PlayToResult(const std::string& mode = "Color");
+
+  // The stages, in order.
+  void Begin(const std::string& mode = "Color");
+  /// In a scene mode it also settles on the client's wish.
+  void ChooseGarment();
+  void Paint();
+  void AddLaces();
+  void TakePhotos();
+  void Collect();
+  /// Takes a garment, and declines a gift.
+  void LeaveReward();
+
+  /// Taps that one of the unlocked cells in view below the node whose path contains `picker`.
+  void TapCell(const std::string& picker, size_t index);
+  /// One stroke across the cloth, `height` canvas units above its middle.
+  void Stroke(float height = 0);
+  /// Taps the next-step button of the step on screen.
+  void Next();
+
+ private:
+  /// Follows each icon of a requirement panel to its item, and chooses that.
+  void MeetWish(const std::string& panel);
+  void SettleWish();
+  void TapFirst(const std::string& part);
+
+  Journey& game_;
+  Wish wish_;
+};
