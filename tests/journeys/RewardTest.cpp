@@ -12,7 +12,7 @@ int GoldOf(Journey& game) {
 
 void WatchAdvert(Journey& game, const std::string& button) {
   game.Tap(button);
-  game.Tap("ADVERT_OK");
+  game.Tap("NoSDKGUI/Btn/RewardBtn");
 }
 
 TEST(Reward, AnAdvertTriplesTheGoldAndAnotherOpensTheGift) {
@@ -45,7 +45,7 @@ TEST(Reward, CollectingJustAfterAnAdvertClosesPaysOnce) {
   EXPECT_EQ(GoldOf(game), before + earned);
 }
 
-TEST(Reward, TheThirdLevelBringsANewDayAndItsGarment) {
+TEST(Reward, ANewDayBringsItsGarment) {
   Journey game;
   LevelPlay play(game);
   for (int level = 1; level <= 3; ++level) {
