@@ -1,6 +1,7 @@
 #include "flow/items/ItemGroupManager.h"
 
 #include <algorithm>
+#include "core/assets/ResourceManager.h"
 
 #include "core/config/Table.h"
 #include "core/entity/JsonValues.h"
@@ -10,10 +11,11 @@
 using engine::EnumName;
 
 void ItemGroupManager::Init() {
-  LoadTable("Config\\ItemGroupConfig", {this, [this](const engine::Json& table) {
-                                          Config = table;
-                                          AllDataList.clear();
-                                        }});
+  SC::GetC<ResourceManager>()->ConfigLoadJson("Config\\ItemGroupConfig",
+                                              {this, [this](const engine::Json& table) {
+                                                 Config = table;
+                                                 AllDataList.clear();
+                                               }});
 }
 
 const engine::Json& ItemGroupManager::GetConfigByType(ItemGroupType type) const {
@@ -90,5 +92,6 @@ ItemIDs ItemGroupManager::RandomSameGroupIDList(ItemGroupType type, int count) {
 ItemIDs ItemGroupManager::GetModeItemIDList(ItemGroupType type, ModeType modeType) const {
   const GameModeManager& modes = *SC::GetC<GameModeManager>();
   const std::string key = "ModeItemIDList_" + EnumName(type);
-  return Helper::ListString(ValueOr(key, modes.GetModeV(EnumName(modes.Resolve(modeType)), key), ""));
+  return Helper::ListString(
+      ValueOr(key, modes.GetModeV(EnumName(modes.Resolve(modeType)), key), ""));
 }

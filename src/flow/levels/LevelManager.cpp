@@ -1,5 +1,6 @@
 #include "flow/levels/LevelManager.h"
 
+#include "core/assets/ResourceManager.h"
 #include "core/camera/CcameraManager.h"
 #include "core/config/GameSetting.h"
 #include "core/storage/RoleData.h"
@@ -26,8 +27,8 @@ void KeepForRewardScreen(std::string_view key, engine::Json value) {
 }  // namespace
 
 void LevelManager::Init() {
-  LoadTable("Config\\LevelConfig",
-            {this, [this](const engine::Json& table) { ConfigList = table; }});
+  SC::GetC<ResourceManager>()->ConfigLoadJson(
+      "Config\\LevelConfig", {this, [this](const engine::Json& table) { ConfigList = table; }});
 }
 
 int LevelManager::GetNowLevelI(ModeType mode) const {

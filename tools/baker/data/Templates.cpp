@@ -20,7 +20,7 @@ class TemplateBaker {
     ForEachFile("objects", &TemplateBaker::BakeObjects);
     ForEachFile("scenes", &TemplateBaker::BakeScene);
     // Every archive is whole in itself, so the one that they share holds an empty template.
-    WritePack("Common", {{"name", "Common"}});
+    WriteBytes(folders_.Assets() / "common", engine::EncodePack("Common", R"({"name":"Common"})"));
     WriteTable(folders_, "GameElementPath", objectPaths_);
   }
 
