@@ -4,11 +4,14 @@
 
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "gallery/background/MapManager.h"
 #include "ui/lists/UIList.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/GUIStringLocal.h"
+
+void MapGUI::Describe(engine::Fields& fields) { fields.Method("Back", this, &MapGUI::Back); }
 
 void MapGUI::OnCreate() {
   GetNode()->At<engine::Button>("BackBtn")->onClick.Add({this, &MapGUI::Back});

@@ -12,6 +12,7 @@ class MapGUI : public BaseGUI {
   MapGUI() { Ins = this; }
 
   void Back();
+  void Describe(engine::Fields& fields) override;
 
  protected:
   void OnCreate() override;

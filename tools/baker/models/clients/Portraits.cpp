@@ -18,7 +18,7 @@ namespace {
 constexpr float kPoseSeconds = 1.5f;
 constexpr View kVipView{.size = {256, 400}, .centre = {0, 1.13f, 0}, .span = 1.44f};
 constexpr View kVipWithShoesView{.size = kVipView.size, .centre = {0, .82f, 0}, .span = 2.02f};
-constexpr View kRivalView{.size = {256, 320}, .centre = {0, 1.32f, 0}, .span = 1.06f};
+constexpr View kRivalView{.size = {512, 640}, .centre = {0, 1.32f, 0}, .span = 1.06f};
 /// The bottom rows of a VIP's picture fade out where the frame cuts her legs.
 constexpr int kFadeRows = 40;
 
