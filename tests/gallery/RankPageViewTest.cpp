@@ -23,6 +23,7 @@ class RankPageViewTest : public testing::Test {
     view->OnPageChanged = [this](int page) { turns.push_back(page); };
     view->CreateItemCall = [this](Node*, int number) { made.push_back(number); };
     node->SetActive(true);
+    scroll->SetNormalizedPosition(0, 0);
     scene.Step(0);
   }
 
