@@ -27,7 +27,7 @@ class RankingJourney : public testing::Test {
   }
 
   void Open() {
-    game.Tap("StartGUI/Btn/PhotoBtn");
+    game.Tap("StartGUI/Btn/PhotoGUIBtn");
     game.Until("RankGUI");
     game.Wait(0.5f);
   }
