@@ -106,18 +106,24 @@ TEST_F(PhotoShoot, ASceneAlsoKeepsTheFigureAloneAndABlockedGalleryIsLogged) {
 }
 
 TEST_F(PhotoShoot, ABoughtAndTintedBackgroundShowsInThePhoto) {
-  game.PrepareSave({{"Gold", 250}});
+  game.PrepareSave({{"Gold", 450}});
   PlayToShoot();
+  game.Wait(3);
   game.Tap("Btn/BGBtn");
   game.Wait(0.5f);
-  const std::string beach = "MapGUI/Group/Scroll View/Content/Item(Clone)[3]";
-  EXPECT_EQ(game.Text(beach + "/Lock/GoldPrice/Text"), "$200");
-  game.Shot("locked");
-  game.Tap(beach + "/Lock");
+  game.Shot("backgrounds");
+
+  for (int flick = 0; flick < 3; ++flick) game.Drag({700, 200}, {20, 200});
+  game.Wait(2);
+  // The stage never draws this one by chance.
+  const engine::Vec2 runway(400, 200);
+  game.TapAt(runway);
   EXPECT_EQ(game.Saved("Gold"), 50);
   EXPECT_EQ(game.Saved("MapBGID"), nullptr);
-  game.TapAt({660, 200});
-  EXPECT_EQ(game.Saved("MapBGID"), "Beach");
+  game.TapAt(runway);
+  EXPECT_EQ(game.Saved("MapBGID"), "Runway");
+  game.TapAt({600, 200});
+  EXPECT_EQ(game.Saved("MapBGBallroom"), nullptr) << "too dear";
   game.Shot("chosen");
 
   // Full yellow takes all the blue out of the picture and leaves the rest.
@@ -133,8 +139,8 @@ TEST_F(PhotoShoot, ABoughtAndTintedBackgroundShowsInThePhoto) {
   game.Tap("MapGUI/BackBtn");
   play.TakePhotos();
 
-  const Bitmap backdrop = ReadPicture(BakedAssets() / "Resources/Images/BackgroundBeach.png");
-  const engine::Color32 plain = backdrop.At(180 + 10, 380 + 990);
+  const Bitmap backdrop = ReadPicture(BakedAssets() / "Resources/Images/BackgroundRunway.png");
+  const engine::Color32 plain = backdrop.At(180 + 10, 364 + 990);
   const engine::Color32 tinted = Photo().At(10, 990);
   EXPECT_NEAR(tinted.r, plain.r, 6);
   EXPECT_NEAR(tinted.g, plain.g, 6);
