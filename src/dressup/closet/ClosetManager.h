@@ -102,7 +102,6 @@ class ClosetManager : public Singleton<ClosetManager> {
   void InitRoomPlayer(engine::Node* player);
   void DoPath();
   void WalkIn();
-  void StopEntrance();
   /// Empty for a wardrobe that is not registered.
   std::string UnlockKey(const ClosetComponent* c);
   void UnlockSuccess();

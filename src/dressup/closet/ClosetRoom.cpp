@@ -126,7 +126,9 @@ void ClosetManager::DoPath() {
       TimerType::Battle, kEntranceTimer, setting->RoomRotTime, {this, &ClosetManager::WalkIn});
 }
 
+// Once the room is left, the rest of the entrance must not pull the camera back into it.
 void ClosetManager::WalkIn() {
+  if (!entering) return;
   const auto arrived = [this] {
     if (!std::exchange(entering, false)) return;
     Place(CameraTransState::ClosetEnd, CcameraManager::kPlacementTime);
@@ -135,16 +137,10 @@ void ClosetManager::WalkIn() {
                                         {this, arrived});
 }
 
-// What is left of the entrance would pull the camera back into the room from another screen.
-void ClosetManager::StopEntrance() {
-  if (!std::exchange(entering, false)) return;
-  SC::GetC<TimerManager>()->RemoveTimer(TimerType::Battle, kEntranceTimer);
-}
-
 void ClosetManager::HideRoomNode() {
   Node* player = GetPlayeNodeByPlayerEntity(RoomPlayerEntity());
   if (!player) return;
-  StopEntrance();
+  entering = false;
   player->SetActive(false);
   if (!RoomNode()) return;
   RoomNode()->SetActive(false);
@@ -217,7 +213,7 @@ void ClosetManager::SetSortNode(bool v) {
 }
 
 void ClosetManager::StartPhoto() {
-  StopEntrance();
+  entering = false;
   closet::SetValue(RoomPlayerEntity(), Key::ClosetPhoto, true);
   ShowLevelCharacter(false);
   SC::GetC<PlayerManager>()->SetNowPlayerTag(Key::CloakRoomPlayer);
