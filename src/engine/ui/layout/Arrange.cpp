@@ -12,7 +12,7 @@ Rect FromTopLeft(const Rect& box, Vec2 offset, Vec2 size) {
 
 /// Columns and rows.
 IVec2 GridShape(int count, const GridStyle& style, float width) {
-  if (style.rows > 0) return {(count + style.rows - 1) / style.rows, style.rows};
+  if (style.rows > 0) return {(count + style.rows - 1) / style.rows, std::min(count, style.rows)};
   const float fitting = (width + style.spacing.x + 0.01f) / (style.cell.x + style.spacing.x);
   const int columns = style.columns > 0 ? style.columns : std::max(1, static_cast<int>(fitting));
   return {columns, (count + columns - 1) / columns};
