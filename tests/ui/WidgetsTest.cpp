@@ -82,7 +82,7 @@ TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolderAndFromBuiltInAtlases) {
   image->m_AtlasPath = "Image/CopyImage/Language/ChineseShop";
   EXPECT_EQ(image->PathIn("French"), "Image/CopyImage/Language/French/FrenchShop");
   image->type = ImageType::Sprite;
-  image->SetPdfPath("Image/CopyImage/Language/Chinese/Logo.png");
+  image->SetPdfPath("Assets/Sources/Image/CopyImage/Language/Chinese/Logo.png");
   ASSERT_TRUE(RunUntil([&] { return image->sprite != nullptr; }));
   EXPECT_EQ(image->sprite->Size(), Vec2(3, 2));
 
