@@ -9,6 +9,8 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 
 namespace fs = std::filesystem;
 using engine::Json;
@@ -81,6 +83,15 @@ void GameFixture::Wait(float seconds) { Frames(std::ceil(seconds * kFramesPerSec
 bool GameFixture::RunUntil(const std::function<bool()>& condition) {
   for (int i = 0; i < 10 * kFramesPerSecond && !condition(); ++i) Frames();
   return condition();
+}
+
+void GameFixture::Tap(const engine::Node* node) {
+  ASSERT_TRUE(node);
+  const engine::Vec2 point = engine::Canvas::Of(*node)->WorldToScreen(node->Position());
+  engine::Input::Get().PressFinger(0, point);
+  Frames(2);
+  engine::Input::Get().LiftFinger(0, point);
+  Frames(2);
 }
 
 engine::Node* GameFixture::Find(std::string_view path) {

@@ -58,6 +58,8 @@ class GameFixture : public testing::Test {
   void Wait(float seconds);
   /// False when ten seconds of frames did not bring the condition about.
   bool RunUntil(const std::function<bool()>& condition);
+  /// Presses and releases a finger at the origin of a UI node, through the real input path.
+  void Tap(const engine::Node* node);
   /// The active node whose scene path ends so; or null.
   static engine::Node* Find(std::string_view path);
 
