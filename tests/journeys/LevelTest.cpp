@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/Journey.h"
 #include "support/LevelPlay.h"
 
@@ -7,9 +9,10 @@ namespace {
 
 using Wish = LevelPlay::Wish;
 
-/// Every mode is open, and the gold buys whatever a client may ask for.
+/// Every mode is open, the closet's lesson is learnt, and the gold buys whatever a client may ask
+/// for.
 Journey::Json Veteran() {
-  Journey::Json save{{"Gold", 5000}, {"DemoLevel", 10}};
+  Journey::Json save{{"Gold", 5000}, {"DemoLevel", 10}, {"GuideIndex17", true}};
   for (const char* mode : {"Color", "ReplaceImage", "Particle", "Image", "Normal", "Pub", "Beach",
                            "Business", "Home"}) {
     save[std::string("ModeUnlock") + mode] = true;
@@ -32,7 +35,7 @@ TEST(Level, ANewPlayerKeepsGoldStarsAndDesignOverARestart) {
   EXPECT_GT(earned, 0);
   EXPECT_EQ(game.Saved("Gold"), before + earned);
   EXPECT_EQ(game.Saved("Star"), 3);
-  EXPECT_EQ(game.Saved("ClothIconList2D").size(), 1u);
+  EXPECT_EQ(game.Saved("RankClothList2D").size(), 1u);
 }
 
 class EveryMode : public testing::TestWithParam<const char*> {};
@@ -51,16 +54,20 @@ INSTANTIATE_TEST_SUITE_P(Level, EveryMode,
 
 TEST(Level, IgnoringTheWishGivesNoStarAndTheResultComesBackWhole) {
   Journey game;
-  game.PrepareSave(Veteran());
   LevelPlay play(game);
-  play.PlayToResult("Pub");
+  play.Begin();
+  play.TapCell("Group/ClothGroup", 3);  // no first client asks for this one
+  play.Next();
+  play.Paint();
+  play.AddLaces();
+  play.TakePhotos();
   EXPECT_EQ(game.Temp("ThisStar"), 0);
   EXPECT_FALSE(game.Active("GameOverGUI/Title"));
   const auto first = game.Node("GameOverGUI/Info");
   play.Collect();
   play.LeaveReward();
 
-  play.PlayToResult("Color");
+  play.PlayToResult();
   const auto second = game.Node("GameOverGUI/Info");
   EXPECT_EQ(second.at, first.at);
   EXPECT_EQ(second.size, first.size);
@@ -90,6 +97,98 @@ TEST(Level, TheReducedScreenPlaysAPlainModeAndAScene) {
   play.PlayWhole("Beach");
   EXPECT_EQ(game.Saved("DemoLevel"), 12);
 }
+
+TEST(Level, AGalleryPictureBecomesAStampAndAnyOtherFileIsRefused) {
+  Journey game;
+  LevelPlay play(game);
+  play.Begin();
+  play.ChooseGarment();
+  const auto pick = [&](const std::filesystem::path& file) {
+    game.Pick(file);
+    game.Tap("Gallery/Item/Lock");
+    game.Wait(0.5f);
+  };
+  const auto note = game.DataFolder() / "note.png";
+  std::ofstream(note) << "no picture";
+  pick(note);
+  EXPECT_EQ(game.TakeLog(), std::vector{"Texture Path Erro:" + note.string()});
+  EXPECT_FALSE(game.Active("Chartlet"));
+
+  pick(BakedAssets() / "Resources/Images/BackgroundBeach.png");
+  EXPECT_TRUE(game.Active("Gallery/Item/Choose"));
+  game.Shot("stamp");
+  game.Tap("Chartlet/PaintBtn");
+  EXPECT_FALSE(game.Active("Gallery/Item/Choose"));
+  game.Tap("Gallery/Item/Unlock");
+  EXPECT_TRUE(game.Active("Chartlet"));
+}
+
+TEST(Level, ThePaintPanelSlidesAwayAndTurnsRoundHalfWay) {
+  Journey game;
+  game.PrepareSave(Veteran());
+  LevelPlay play(game);
+  play.Begin("Normal");
+  play.ChooseGarment();
+  game.Tap("Tabs/ReplaceImage");
+  game.Wait(1);
+  EXPECT_TRUE(game.Active("Tabs/ReplaceImage/Choose"));
+  play.TapCell("Brushes", 2);
+  EXPECT_EQ(game.Temp("StepSubType"), 12);
+
+  const auto rest = game.Node("Parent/NextBtn").at;
+  game.Tap("PaintGroup/Btn");
+  game.Wait(0.1f);
+  game.Tap("PaintGroup/Btn");
+  game.Wait(1);
+  EXPECT_EQ(game.Node("Parent/NextBtn").at, rest);
+  game.Tap("PaintGroup/Btn");
+  game.Wait(1);
+  EXPECT_TRUE(game.Targets("PaintGroup/Parent").empty());
+  game.Shot("away");
+}
+
+struct Look {
+  const char* name;
+  const char* mode;
+  Journey::Options options;
+};
+
+class EveryScreen : public testing::TestWithParam<Look> {};
+
+// A shot fails on any text that does not fit.
+TEST_P(EveryScreen, HasRoomForItsTexts) {
+  Journey game(GetParam().options);
+  game.PrepareSave(Veteran());
+  LevelPlay play(game);
+  play.Begin(GetParam().mode);
+  play.TapCell("Picker", 0);
+  game.Wait(1);
+  game.Shot("1-garment");
+  play.Next();
+  if (game.Active("RequireGroup")) {
+    game.Shot("2-wish");
+    play.SettleWish();
+  }
+  play.Stroke();
+  game.Shot("3-paint");
+  play.Next();
+  game.Shot("4-laces");
+  play.Next();
+  play.TakePhotos();
+  game.Wait(2);
+  game.Shot("5-result");
+  play.Collect();
+  game.Wait(3);
+  game.Shot("6-reward");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, EveryScreen,
+    testing::Values(Look{"Scene", "Pub", {.seed = 2}},
+                    Look{"TallScene", "Beach", {.size = {1080, 2340}}},
+                    Look{"OnModel", "Normal", {.set = {"PaintOnModel=true"}}},
+                    Look{"Reduced", "Home", {.seed = 3, .set = {"GameGUI_Video=true"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level, TabsArrowsAndPreviewsAgreeOnThePage) {
   Journey game;

@@ -29,6 +29,8 @@ TEST(Reward, AnAdvertTriplesTheGoldAndAnotherOpensTheGift) {
   EXPECT_FALSE(game.Active("Btn/Text_NoNeed"));
   EXPECT_NE(game.Saved("UnlockItemColor" + brush), true);
   WatchAdvert(game, "HasBrush/ADBtn");
+  game.Wait(3);
+  game.Shot("brush");
   game.Tap("Brush/Info/Can/GetBtn");
   game.Until("StartGUI");
   EXPECT_EQ(game.Saved("UnlockItemColor" + brush), true);
@@ -57,6 +59,8 @@ TEST(Reward, ANewDayBringsItsGarment) {
   }
   ASSERT_TRUE(game.Active("Cloth/Info/Can"));
   EXPECT_FALSE(game.Active("Cant/HasBrush"));
+  game.Wait(1);
+  game.Shot("garment");
   const auto garment = game.Temp("LevelRewardClothID").get<std::string>();
   play.LeaveReward();
   EXPECT_EQ(game.Saved("UnlockItemCloth" + garment), true);

@@ -41,7 +41,7 @@ void LevelPlay::Begin(const std::string& mode) {
 }
 
 void LevelPlay::ChooseGarment() {
-  TapCell("Group/ClothGroup", 0);
+  TapCell("Picker", 0);
   if (wish_ == Wish::Meet) MeetWish("RequireItem1");
   Next();
   if (game_.Active("RequireGroup")) SettleWish();

@@ -17,7 +17,8 @@ class LevelPlay {
 
   explicit LevelPlay(Journey& game, Wish wish = Wish::Ignore) : game_(game), wish_(wish) {}
 
-  /// From the start screen to the next. `mode` is an unlocked mode's name, such as "Color" or "Pub".
+  /// From the start screen to the next. `mode` is an unlocked mode's name, such as "Color" or
+  /// "Pub".
   void PlayWhole(const std::string& mode = "Color");
   /// The same, as far as the result screen; the design is saved by then.
   void PlayToResult(const std::string& mode = "Color");
@@ -39,11 +40,12 @@ class LevelPlay {
   void Stroke(float height = 0);
   /// Taps the next-step button of the step on screen.
   void Next();
+  /// Ends the requirement step of a scene mode.
+  void SettleWish();
 
  private:
   /// Follows each icon of a requirement panel to its item, and chooses that.
   void MeetWish(const std::string& panel);
-  void SettleWish();
   void TapFirst(const std::string& part);
 
   Journey& game_;
