@@ -67,7 +67,7 @@ TEST(HomeScreens, AnAdvertBuysOnePlayOfALockedScene) {
   game.PrepareSave({{"DemoLevel", 2}});
   OpenScenes(game);
   game.Tap("Beach/Lock/ADBtn");
-  game.Tap("NoSDKGUI/ADVERT_OK");
+  game.Tap("NoSDKGUI/Btn/RewardBtn");
   game.Until("GameGUI");
   EXPECT_EQ(game.Temp("ModeName"), 12);
   EXPECT_EQ(game.Saved("ModeUnlockBeach"), Json());
