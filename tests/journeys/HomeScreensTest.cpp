@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/Journey.h"
+#include "support/LevelPlay.h"
 
 namespace {
 
@@ -60,6 +63,42 @@ TEST(HomeScreens, CraftsOpenWithTheirDayAndScenesWithTheirStars) {
   game.Until("GameGUI");
   EXPECT_EQ(game.Temp("ModeName"), 11);
   EXPECT_EQ(game.Saved("NewModeUnlockPub"), false);
+}
+
+TEST(HomeScreens, ASceneShowsTheDesignThatWasLastMadeThere) {
+  const std::string icon = "Pub/Parent/Item(Clone)[0]/Node/RawImage";
+  Journey game;
+  game.PrepareSave({{"DemoLevel", 2}, {"Star", 6}});
+  LevelPlay(game).PlayWhole("Pub");
+  OpenScenes(game);
+  game.Shot("designed");
+  const engine::Vec2 designed = game.Node(icon).size;
+  EXPECT_NE(designed, game.Node("Beach/Parent/Item(Clone)[0]/Node/RawImage").size);
+  EXPECT_FALSE(game.Active("Pub/GuideHand"));
+
+  game.Restart();
+  OpenScenes(game);
+  EXPECT_EQ(game.Node(icon).size, designed);
+}
+
+TEST(HomeScreens, EveryKindOfClientComesAndTheButtonsMatchTheBubble) {
+  Journey game;
+  game.PrepareSave({{"DemoLevel", 6}, {"GuideIndex10", true}});
+  std::set<std::string> awaited{"None", "Fixed", "Vip", "Random", "Nothing"};
+  for (int skips = 0; skips < 100 && !awaited.empty(); ++skips) {
+    game.Tap("CancelBtn");
+    std::erase_if(awaited, [&](const std::string& kind) {
+      if (!game.Active("Bubble/Kind/" + kind)) return false;
+      game.Wait(2);
+      game.Shot(kind);
+      for (const std::string holder : {"Bubble/Kind/", "StartBtn/R/", "CancelBtn/R/"}) {
+        EXPECT_TRUE(game.Active(holder + kind)) << holder << kind;
+        EXPECT_NE(game.Text(holder + kind + "/Text"), "") << holder << kind;
+      }
+      return true;
+    });
+  }
+  EXPECT_THAT(awaited, testing::IsEmpty());
 }
 
 TEST(HomeScreens, AnAdvertBuysOnePlayOfALockedScene) {
