@@ -41,7 +41,7 @@ TEST(HomeScreens, HandsLeadANewPlayerIntoTheFirstCraftOnce) {
 
 TEST(HomeScreens, CraftsOpenWithTheirDayAndScenesWithTheirStars) {
   Journey game;
-  game.PrepareSave({{"GameDay", 3}, {"FinishExp", 1}, {"DemoLevel", 7}, {"Star", 17}});
+  game.PrepareSave({{"GameDay", 3}, {"FinishExp", 1}, {"DemoLevel", 6}, {"Star", 17}});
   game.Wait(2);
   game.Shot("start");
   EXPECT_EQ(game.Text("Day/Name/Text"), "Day 4");
