@@ -1,5 +1,4 @@
 #include "app/Components.h"
-#include "core/types/GameLayers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "paint/BrushRewardProgress.h"
 #include "paint/PaintMarkers.h"
@@ -17,7 +16,6 @@
 #include "paint/undo/UndoRedoComponent.h"
 
 void RegisterPaintComponents() {
-  engine::NameLayer(kUiMaskLayer, "UIMask");
   engine::RegisterComponents<Hit, MyHitScreen, MyHitNearby, MyPaintDecal, MyPaintParticle,
                              MyPaintReplaceImage, MyChannelCounter>();
   engine::RegisterComponents<PaintGUI, PaintBrushUIBtn, Paint3DItem, UndoRedoComponent, BrushGroup,
