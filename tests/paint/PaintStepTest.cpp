@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/UiSpace.h"
 #include "flow/modes/GameModeManager.h"
 #include "flow/steps/StepManager.h"
