@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/base/Files.h"
 #include "engine/base/Png.h"
 #include "support/Journey.h"
@@ -7,11 +9,20 @@
 
 namespace {
 
-/// The first colour is a rose, and nothing on a bare piece is that far from grey.
-int CountRose(const std::filesystem::path& image) {
-  const auto picture = engine::DecodePng(engine::ReadFile(image).value_or(""));
-  return std::ranges::count_if(picture.value().bitmap.Pixels(),
-                               [](engine::Color32 texel) { return texel.r > texel.g + 80; });
+// Places in the row of colours.
+constexpr int kRose = 0;
+constexpr int kTeal = 3;
+
+/// Over all the saved images of garment pieces.
+int CountTexels(const Journey& game, bool (*wanted)(engine::Color32)) {
+  static const std::regex kPieceImage(R"([A-Za-z]+_\d+_\d+_\d+\.png)");
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
+    if (!std::regex_match(entry.path().filename().string(), kPieceImage)) continue;
+    const auto image = engine::DecodePng(engine::ReadFile(entry.path()).value());
+    count += std::ranges::count_if(image.value().bitmap.Pixels(), wanted);
+  }
+  return count;
 }
 
 class PaintingJourney : public testing::TestWithParam<const char*> {};
@@ -20,30 +31,24 @@ TEST_P(PaintingJourney, TheSavedPiecesHoldOnlyWhatWasPaintedAfterTheChangeOfGarm
   Journey game({.set = {std::string("PaintOnModel=") + GetParam(), "AllFree=true"}});
   LevelPlay play(game);
   play.Begin();
-  play.TapCell("ClothGroup", 0);
-  play.Next();
-  game.Wait(1);
-  play.Stroke();
-  game.Shot("first");
-
+  const auto paint = [&](int garment, int colour) {
+    play.TapCell("Group/ClothGroup", garment);
+    play.Next();
+    play.TapCell("Group/PaintGroup/Parent/Brushes", colour);
+    play.Stroke();
+    play.Stroke(-60);
+  };
+  paint(0, kTeal);
   game.Tap("PaintGroup/LastBtn");
   game.Wait(1);
-  play.TapCell("ClothGroup", 1);
-  play.Next();
-  game.Wait(1);
-  play.Stroke();
-  game.Shot("second");
+  paint(1, kRose);
+  game.Shot("painted");
   play.Next();
   play.AddLaces();
   play.TakePhotos();
-  game.Wait(1);
 
-  int front = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
-    const std::string name = entry.path().filename();
-    if (name.find("_1_") != name.npos) front += CountRose(entry.path());
-  }
-  EXPECT_GT(front, 3000);
+  EXPECT_GT(CountTexels(game, [](engine::Color32 c) { return c.r > c.g + 100; }), 5000);
+  EXPECT_EQ(CountTexels(game, [](engine::Color32 c) { return c.g > c.r + 100; }), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paint, PaintingJourney, testing::Values("false", "true"));

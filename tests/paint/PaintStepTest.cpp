@@ -151,7 +151,7 @@ TEST_P(PaintStep, AStrokeOnlyPaintsAndADragFromElsewhereDoesNot) {
   EXPECT_EQ(figure->Rotation(), facing);
 
   const Panels before = Dress();
-  Drag({690, 900}, {330, 900});
+  Drag({60, 1080}, {420, 850});
   EXPECT_NE(figure->Rotation(), facing);
   EXPECT_TRUE(Dress() == before);
 }
@@ -169,11 +169,13 @@ TEST_P(PaintStep, TheStampLandsWithinItsFrameOnABroadScreenToo) {
   const Vec2 grip = PlaceOf("Chartlet");
   Drag(grip, target + glm::normalize(target - grip) * 20.f);
   EXPECT_LT(glm::distance(PlaceOf("Chartlet"), target), 1);
-  Drag(PlaceOf("RSBtn"), target + Vec2(0, -60));
-  Drag(PlaceOf("RSBtn"), target + Vec2(80, 0));
-  EXPECT_NEAR(stamp->GetRect()->Size().x, 80 * std::sqrt(2.f), 1);
+  // The handle is gripped 20 pixels from its centre, where the drag begins.
+  const Vec2 handle = PlaceOf("RSBtn"), corner = target + Vec2(110, 0);
+  Drag(handle, corner + glm::normalize(corner - handle) * 20.f);
+  EXPECT_NEAR(stamp->GetRect()->Size().x, 110 * std::sqrt(2.f), 1);
+  EXPECT_NEAR(stamp->LocalEuler().z, 45, 5);
 
-  const Vec2 inside = stamp->ToWorld({0, 50, 0}), outside = stamp->ToWorld({0, 62, 0});
+  const Vec2 inside = stamp->ToWorld({0, -72, 0}), outside = stamp->ToWorld({0, -84, 0});
   const engine::Camera* ui = Find("UICamera")->Get<engine::Camera>();
   Tap("Chartlet/Image");
   EXPECT_FALSE(stamp->IsActive());
