@@ -26,7 +26,7 @@ float Span(const engine::EmitterSettings& settings) {
 
 }  // namespace
 
-Node* NodeHelper::CreateItem(Node* node, bool sameName, bool /*worldPositionStays*/) {
+Node* NodeHelper::CreateItem(Node* node, bool sameName) {
   Node* item = FindFreeItem(node, sameName);
   if (!item) item = node->Clone(node->Parent());
   item->SetLocalScale(engine::Vec3(1));

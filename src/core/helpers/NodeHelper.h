@@ -16,8 +16,7 @@ class NodeHelper {
  public:
   /// A row beside the hidden template `node`: its first inactive sibling (with `sameName`, only one
   /// named as it is) or else a new copy; active, at local position zero and scale one.
-  static engine::Node* CreateItem(engine::Node* node, bool sameName = false,
-                                  bool worldPositionStays = true);
+  static engine::Node* CreateItem(engine::Node* node, bool sameName = false);
   static engine::Node* FindFreeItem(engine::Node* node, bool sameName);
   /// Hides the template's siblings for reuse. Null does nothing, here and in the next.
   static void HideItem(engine::Node* node, bool hideSelf = true);

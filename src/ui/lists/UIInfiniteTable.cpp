@@ -139,7 +139,7 @@ void UIInfiniteTable::ShowRow(int dataIndex) {
     item = mUnusedItemQueue.front();
     mUnusedItemQueue.pop_front();
   } else if (rowTemplate) {
-    item = {AddChild(GetNode(), CHelper::CreateItem(rowTemplate, false, !Adaptive)), childCount++};
+    item = {AddChild(GetNode(), CHelper::CreateItem(rowTemplate)), childCount++};
     onGetItemComponent(item.mObj);
   } else {
     return;
