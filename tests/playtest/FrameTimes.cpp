@@ -1,5 +1,6 @@
 #include "playtest/FrameTimes.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/device/Device.h"
@@ -16,7 +17,8 @@ constexpr int kFillFrames = 21;
 double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 double Median(std::vector<double> times) {

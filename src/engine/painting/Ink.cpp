@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,11 +17,8 @@ struct Walk {
       : place(start * scale * float(1 << kFractionBits)),
         step(glm::clamp(step, -1.f, 1.f) * scale * float(1 << kFractionBits)) {}
 
-  IVec2 Next() {
-    const IVec2 here = place;
-    place += step;
-    return here;
-  }
+  /// Wraps round rather than overflowing.
+  IVec2 Next() { return std::exchange(place, IVec2(glm::uvec2(place) + glm::uvec2(step))); }
 
   IVec2 place;
   IVec2 step;
@@ -49,8 +47,8 @@ uint32_t Mix(uint32_t from, uint32_t to, uint32_t share) {
 }
 
 Color32 SampleBetween(const Bitmap& picture, IVec2 place) {
-  place = glm::clamp(place - (1 << kFractionBits) / 2, IVec2(0),
-                     (picture.Size() - 1) << kFractionBits);
+  place =
+      glm::clamp(place - (1 << kFractionBits) / 2, IVec2(0), (picture.Size() - 1) << kFractionBits);
   const IVec2 low = place >> kFractionBits;
   const IVec2 high = glm::min(low + 1, picture.Size() - 1);
   const IVec2 share = place >> (kFractionBits - 8) & 255;
@@ -70,7 +68,8 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
     const auto side = [](unsigned length) {
       return std::min<int>(std::bit_ceil(length), kLongestPictureSide);
     };
-    Bitmap& picture = levels_.emplace_back(source.Resized(side(source.Width()), side(source.Height())));
+    Bitmap& picture =
+        levels_.emplace_back(source.Resized(side(source.Width()), side(source.Height())));
     if (recipe.color != Color::White()) {
       for (Color32& texel : picture.Pixels()) texel = (Color::From(texel) * recipe.color).To32();
     }
@@ -131,11 +130,12 @@ void Ink::LayTiles(const DabRun& run, std::span<Color32> paint) const {
   const Bitmap& picture = levels_.front();
   Walk walk(glm::fract(dabToTiles_ * Vec3(Vec2(run.start), 1)),
             dabToTiles_ * Vec3(Vec2(run.step), 0), picture.Size());
-  const IVec2 wrap = (picture.Size() << kFractionBits) - 1;
+  // In locals, since the compiler must assume that writing a texel changes any member.
+  const Color32* texels = picture.Pixels().data();
+  const IVec2 size = picture.Size();
   for (Color32& texel : paint) {
-    walk.place &= wrap;
-    const IVec2 at = walk.Next() >> kFractionBits;
-    texel = picture.At(at.x, at.y);
+    const IVec2 at = walk.Next() >> kFractionBits & (size - 1);
+    texel = texels[at.y * size.x + at.x];
   }
 }
 

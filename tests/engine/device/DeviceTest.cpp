@@ -1,3 +1,5 @@
+#include <stb/stb_image_write.h>
+
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -91,10 +93,16 @@ TEST_F(DeviceTest, LoadsPhotosUprightAndSmallEnoughAndNothingElse) {
   EXPECT_EQ(loaded->Size(), IVec2(100, 50));
   EXPECT_EQ(loaded->Pixels().At(0, 49), kBlue);
 
+  const fs::path jpegFile = data / "photo.jpg";
+  stbi_write_jpg(jpegFile.c_str(), 400, 200, 4, photo.Pixels().data(), 90);
+  EXPECT_TRUE(gallery::Load(jpegFile));
+  const std::string jpeg = *ReadFile(jpegFile);
+
   std::string giant = png;
   giant.replace(16, 8, std::string("\0\0\x3F\0\0\0\x3F\0", 8));
-  for (const std::string& bytes : {std::string(), std::string("words"), giant,
-                                   png.substr(0, png.size() / 2), std::string("\xFF\xD8\xFF")}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("words"), giant, png.substr(0, png.size() / 2),
+        jpeg.substr(0, jpeg.size() / 2)}) {
     EXPECT_FALSE(gallery::Load(data.Write("bad.png", bytes)));
   }
   EXPECT_FALSE(gallery::Load(data.Path()));
