@@ -105,6 +105,20 @@ TEST_F(PhotoShoot, ASceneAlsoKeepsTheFigureAloneAndABlockedGalleryIsLogged) {
   EXPECT_EQ(Photo().At(20, 500).a, 255);
 }
 
+TEST_F(PhotoShoot, OnATallScreenThePhotoIsStillWhatTheViewfinderHolds) {
+  game.options.size = {720, 1560};
+  PlayToShoot();
+  game.Wait(5);
+  const Bitmap screen = game.Shot("tall");
+  const auto crop = game.Node("TakePhotoGUI/Frame/Image");
+  const Bitmap framed = screen.Cropped(crop.at - crop.size / 2.f, crop.size);
+  play.TakePhotos();
+
+  // Down the left side, clear of the figure and of the viewfinder's corners.
+  const Bitmap photo = Photo();
+  for (int y = 100; y < 900; y += 8) ASSERT_NEAR(photo.At(12, y).g, framed.At(12, y).g, 12) << y;
+}
+
 TEST_F(PhotoShoot, ABoughtAndTintedBackgroundShowsInThePhoto) {
   game.PrepareSave({{"Gold", 450}});
   PlayToShoot();

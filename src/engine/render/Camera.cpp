@@ -55,7 +55,9 @@ Ray Camera::ScreenRay(Vec2 point) const {
 Bitmap Camera::Capture(IVec2 size) const { return DrawThrough(*this, size); }
 
 void Camera::Describe(Fields& fields) {
-  fields.Add("Orthographic", orthographic).Add("Size", orthographicSize);
+  fields.Add("Orthographic", orthographic)
+      .Add("Size", orthographicSize)
+      .Add("MinHalfWidth", minHalfWidth);
   fields.Add("FieldOfView", fieldOfView).Add("Near", nearPlane).Add("Far", farPlane);
   fields.Add("CullingMask", cullingMask).Add("Depth", depth).Add("ClearColor", clearColor);
   fields.Add("TargetSize", targetSize_);
@@ -66,8 +68,8 @@ void Camera::OnCreate() {
 }
 
 Vec2 Camera::HalfExtent(IVec2 size, float distance) const {
-  const float halfHeight =
-      orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+  const float halfHeight = orthographic ? std::max(orthographicSize, minHalfWidth * size.y / size.x)
+                                        : distance * std::tan(glm::radians(fieldOfView) / 2);
   return {halfHeight * size.x / size.y, halfHeight};
 }
 

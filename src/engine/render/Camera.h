@@ -42,6 +42,8 @@ class Camera : public Component {
   bool orthographic = true;
   /// Half the view's height in world units, when orthographic.
   float orthographicSize = 6.4f;
+  /// When orthographic, the least half of the view's width: a narrower picture shows more height.
+  float minHalfWidth = 0;
   /// Vertical, in degrees, when not orthographic.
   float fieldOfView = 60;
   float nearPlane = 0.3f;

@@ -6,6 +6,7 @@
 #include "core/storage/RoleData.h"
 #include "core/storage/RoleManager.h"
 #include "core/types/StoreKeyLocal.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "gallery/ranking/RankData.h"
@@ -26,6 +27,11 @@ void MarkTab(Node* list, Node* button, bool current) {
   Unfold(list, current);
   button->At("Choose")->SetActive(current);
   button->At("NoChoose")->SetActive(!current);
+}
+
+/// The screen hides the whole stage, which is dear to draw.
+void ShowStage(bool draw) {
+  if (auto* camera = engine::Camera::Main()) camera->SetEnabled(draw);
 }
 
 }  // namespace
@@ -52,12 +58,15 @@ void RankGUI::OnCreate() {
 }
 
 void RankGUI::OnEnable() {
+  ShowStage(false);
   // The list goes back to its top first, so that only the photos there are read.
   auto* designs = GroupItemPlayer->At<engine::ScrollView>("Scroll View");
   designs->SetNormalizedPosition(1, 1);
   Refesh();
   RefeshAllGroupBtn(RankType::PlayerRank);
 }
+
+void RankGUI::OnDisable() { ShowStage(true); }
 
 void RankGUI::SaveClothIDListChange() {
   if (GetNode()->IsActiveInHierarchy()) Refesh();

@@ -28,6 +28,7 @@ class RankGUI : public BaseGUI {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void SaveClothIDListChange();

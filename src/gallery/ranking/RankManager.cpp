@@ -4,6 +4,7 @@
 
 #include "core/config/GameSetting.h"
 #include "core/helpers/Helper.h"
+#include "core/storage/JsonManager.h"
 #include "core/storage/RoleData.h"
 #include "core/storage/RoleManager.h"
 #include "engine/base/Calendar.h"
@@ -96,9 +97,15 @@ void RankManager::AddHeartByDay(bool force) {
   if (!force && data->GetRoleData(StoreKeyLocal::LastStartGameTime, "") == today) return;
 
   data->SetRoleData(StoreKeyLocal::LastStartGameTime, today);
+  // All designs grow in one write of the save, or hundreds of them would hold up the start.
+  auto* store = SC::GetC<JsonManager>();
+  Json values = store->GetJsonData(StoreKeyLocal::ClothDataList());
   for (const auto& design : GetPlayerList(false)) {
-    design->AddHeart(GetHeartByStar(HeartType::PlayerGrow, design->Star()));
+    values[RoleManager::GetClothDataKey(design->ClothID, design->ClothIndex,
+                                        ClothDataType::Heart)] =
+        design->Heart() + GetHeartByStar(HeartType::PlayerGrow, design->Star());
   }
+  store->SetJsonData(StoreKeyLocal::ClothDataList(), std::move(values));
   for (const auto& rival : GetAIList(false)) rival->AddHeart(1);
 }
 
