@@ -6,6 +6,12 @@
 
 using engine::Vec3;
 
+namespace {
+
+constexpr float kMostGrowth = 1.3f;
+
+}  // namespace
+
 void Hanger::Fit(engine::Node* item) {
   engine::Bounds bounds;
   for (const auto* renderer : item->GetAllInChildren<engine::Renderer>(engine::Search::All)) {
@@ -20,10 +26,19 @@ void Hanger::Fit(engine::Node* item) {
     Body->SetLocalPosition((bounds.min + bounds.max) / -2.f * scale);
   } else {
     const float top = std::clamp(bounds.max.y - Shoulder, Top.x, Top.y);
-    Body->SetLocalPosition({0, top - bounds.max.y, 0});
+    const float extent = std::max(bounds.Size().x, bounds.Size().y - top);
+    const float scale = std::clamp(SmallestExtent / extent, 1.f, kMostGrowth);
+    if (Hook) Hook->SetLocalScale(Vec3(scale));
+    Body->SetLocalScale(Vec3(scale));
+    Body->SetLocalPosition({0, (top - bounds.max.y) * scale, 0});
   }
 }
 
 void Hanger::Describe(engine::Fields& fields) {
-  fields.Add("Body", Body).Add("Top", Top).Add("Shoulder", Shoulder).Add("Box", Box);
+  fields.Add("Body", Body)
+      .Add("Hook", Hook)
+      .Add("SmallestExtent", SmallestExtent)
+      .Add("Top", Top)
+      .Add("Shoulder", Shoulder)
+      .Add("Box", Box);
 }

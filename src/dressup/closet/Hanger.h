@@ -20,6 +20,9 @@ class Hanger : public engine::Component {
   /// rests at `Shoulder` above the figure's feet where it can.
   engine::Vec2 Top{0};
   float Shoulder = 0;
+  /// A piece that is neither this wide nor this long grows a little, and `Hook` with it.
+  float SmallestExtent = 0;
+  engine::Handle<engine::Node> Hook;
   /// For a lace, instead: it is centred, and scaled to fill a box of this size.
   std::optional<engine::Vec3> Box;
 };

@@ -1,26 +1,32 @@
 #include "dressup/closet/SavedPaint.h"
 
+#include "core/storage/FileHelper.h"
 #include "core/storage/RoleManager.h"
 #include "dressup/catalogue/ClothSplitData.h"
+#include "engine/base/Files.h"
+#include "engine/base/Png.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace {
 
+/// Pictures are decoded when they first come into view: a full closet has nearly a hundred.
 engine::TexturePtr PictureOf(const ClothSplitData& record,
                              const std::optional<std::string>& clothIndex, int part) {
-  if (clothIndex) {
-    const ClothSubType type = record.ClothSubType;
-    const auto* designs = SC::GetC<RoleManager>();
-    if (auto saved = designs->GetSubClothMaterialSprite(type, record.ID, *clothIndex, part + 1)) {
-      return saved;
+  const engine::TexturePtr fabric =
+      part < std::ssize(record.MaterialDataList) ? record.MaterialDataList[part].V : nullptr;
+  if (!clothIndex) return fabric;
+  const std::string name = RoleManager::GetSubClothMaterialSpriteName(
+      record.ClothSubType, record.ID, *clothIndex, part + 1);
+  if (const auto file = FileHelper::GetTextureDataPath(name)) {
+    if (const auto header = engine::DecodePngHeader(engine::ReadFile(*file).value_or(""))) {
+      return engine::Texture::CreateLazy(*file, header->size, fabric);
     }
-    engine::LogWarning(
-        "The saved picture {} cannot be read",
-        RoleManager::GetSubClothMaterialSpriteName(type, record.ID, *clothIndex, part + 1));
   }
-  return part < std::ssize(record.MaterialDataList) ? record.MaterialDataList[part].V : nullptr;
+  engine::LogWarning("The saved picture {} cannot be read", name);
+  return fabric;
 }
 
 }  // namespace

@@ -129,12 +129,17 @@ Rect DrawList::Project(const Bounds& bounds, const Mat4& toWorld) const {
     seen = bounds.Transformed(toClip);
   } else {
     int behind = 0;
+    // How many corners lie beyond the left, right, bottom and top of the view.
+    glm::ivec4 beyond(0);
     for (int i = 0; i < 8; ++i) {
       const Vec3 corner = glm::mix(bounds.min, bounds.max, Vec3(i & 1, i >> 1 & 1, i >> 2));
       const Vec4 point = toClip * Vec4(corner, 1);
       if (point.w > 0) seen.Add(Vec3(point) / point.w);
       behind += point.w <= 0;
+      beyond +=
+          glm::ivec4(glm::greaterThan(Vec4(-point.x, point.x, -point.y, point.y), Vec4(point.w)));
     }
+    if (glm::any(glm::equal(beyond, glm::ivec4(8)))) return {};
     if (behind > 0) return behind == 8 ? Rect{} : kWholeView;
   }
   return {Vec2(seen.min) / 2.f + 0.5f, Vec2(seen.Size()) / 2.f};

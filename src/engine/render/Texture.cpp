@@ -21,11 +21,12 @@ TexturePtr Texture::Create(Bitmap pixels, std::string name) {
   return texture;
 }
 
-TexturePtr Texture::CreateLazy(std::filesystem::path file, IVec2 size) {
+TexturePtr Texture::CreateLazy(std::filesystem::path file, IVec2 size, TexturePtr standIn) {
   TexturePtr texture(new Texture);
   texture->name = file.stem();
   texture->size_ = size;
   texture->file_ = std::move(file);
+  texture->standIn_ = std::move(standIn);
   return texture;
 }
 
@@ -45,7 +46,7 @@ const Bitmap& Texture::Pixels() const {
     pixels_ = std::move(image->bitmap);
   } else {
     LogError("{}: not a whole PNG image", file_.string());
-    pixels_ = Bitmap(size_.x, size_.y);
+    pixels_ = standIn_ ? standIn_->Pixels().Resized(size_.x, size_.y) : Bitmap(size_.x, size_.y);
   }
   return pixels_;
 }

@@ -25,8 +25,8 @@ class Texture {
  public:
   static TexturePtr Create(Bitmap pixels, std::string name = {});
   /// A texture of `size` whose PNG file is decoded on first use. A file that then turns out to be
-  /// broken is logged and reads as transparent.
-  static TexturePtr CreateLazy(std::filesystem::path file, IVec2 size);
+  /// broken is logged and reads as `standIn`, or as transparent without one.
+  static TexturePtr CreateLazy(std::filesystem::path file, IVec2 size, TexturePtr standIn = {});
   /// What a camera draws into. Its texels stay on the graphics device, so it cannot be read; see
   /// `Camera::Capture` for that.
   static TexturePtr CreateTarget(IVec2 size);
@@ -64,6 +64,7 @@ class Texture {
   IVec2 size_{0};
   /// Set while the texels are those of this file.
   std::filesystem::path file_;
+  TexturePtr standIn_;
   mutable Bitmap pixels_;
   TexelArea changes_;
   bool target_ = false;
