@@ -82,7 +82,6 @@ void CreateCoreManagers() {
   // SC::InitClass<QvSocketManager>();
   SC::InitClass<SmallManager>();
   SC::InitClass<CParticleManager>();
-  // SC::InitClass<ObjectActionManager>();
   SC::InitClass<QvAnalyticsManager>();
   // SC::InitClass<ServerTimeManager>();
 }
