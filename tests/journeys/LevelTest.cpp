@@ -170,6 +170,12 @@ TEST_P(EveryScreen, HasRoomForItsTexts) {
     play.SettleWish();
   }
   play.Stroke();
+  if (game.Active("RequireItem2/Fixed")) {
+    game.Tap("RequireItem2/Fixed/BG");
+    game.Wait(0.5f);
+    game.Tap("RequireItem2/Fixed/BG/Group/Item(Clone)[2]");
+    game.Wait(1);
+  }
   game.Shot("3-paint");
   play.Next();
   game.Shot("4-laces");
