@@ -153,6 +153,8 @@ struct Look {
   Journey::Options options;
 };
 
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
 class EveryScreen : public testing::TestWithParam<Look> {};
 
 // A shot fails on any text that does not fit.

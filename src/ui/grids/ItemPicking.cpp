@@ -12,11 +12,7 @@
 #include "ui/effects/TipManager.h"
 
 namespace ItemPicking {
-namespace {
-
-constexpr const char* kScrollTween = "ParentRectTransform";
-
-}  // namespace
+namespace {}  // namespace
 
 SortedIDs SortByLock(ItemGroupType type, const std::vector<std::string>& ids) {
   SortedIDs sorted;
@@ -24,7 +20,8 @@ SortedIDs SortByLock(ItemGroupType type, const std::vector<std::string>& ids) {
   for (const std::string& id : ids) {
     if (!seen.insert(id).second) continue;
     const bool unlocked = SC::GetC<ItemManager>()->IsUnlock(type, id);
-    sorted.ids.insert(unlocked ? sorted.ids.begin() + sorted.unlockedCount++ : sorted.ids.end(), id);
+    sorted.ids.insert(unlocked ? sorted.ids.begin() + sorted.unlockedCount++ : sorted.ids.end(),
+                      id);
   }
   return sorted;
 }
@@ -46,16 +43,16 @@ ItemCell::Badge BadgeFor(const PriceData* price, bool byAdvert) {
   return ItemCell::Badge::None;
 }
 
-void ScrollTo(engine::Node* content, int index, int count) {
+void ScrollTo(engine::Node* content, int index, int count, const char* tweenId) {
   engine::RebuildLayout(content);
-  StopScrolling();
+  engine::KillTweens(tweenId);
   const float width = engine::LocalRectOf(*content).size.x;
   if (width <= 0) return;
   const float share = count > 1 ? float(index) / (count - 1) : 0;
   const engine::Rect view = engine::LocalRectOf(*content->Parent());
   const float target = std::min(std::max(-width * share, view.Max().x - width), view.min.x);
   const float seconds = std::abs(content->LocalPosition().x - target) / width;
-  engine::TweenLocalPosition(content, {target, 0, 0}, seconds).SetId(kScrollTween);
+  engine::TweenLocalPosition(content, {target, 0, 0}, seconds).SetId(tweenId);
 }
 
 void StopScrolling() { engine::KillTweens(kScrollTween); }

@@ -27,9 +27,11 @@ void Buy(ItemGroupType type, const std::string& id, engine::Callback<> bought);
 /// `price` may be null.
 ItemCell::Badge BadgeFor(const PriceData* price, bool byAdvert);
 
+inline constexpr char kScrollTween[] = "ParentRectTransform";
+
 /// Glides a row's content, whose pivot is at its left edge, towards item `index` of `count`. Only
-/// one grid glides at a time.
-void ScrollTo(engine::Node* content, int index, int count);
+/// one grid of a `tweenId` glides at a time.
+void ScrollTo(engine::Node* content, int index, int count, const char* tweenId = kScrollTween);
 void StopScrolling();
 
 }  // namespace ItemPicking

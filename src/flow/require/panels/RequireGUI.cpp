@@ -145,9 +145,27 @@ void RequireGUI::RequireFinished() {
   if (!finished) return;
   const size_t dash = finished->find('-');
   const auto type = ItemGroupType(CHelper::GetInt(finished->substr(0, dash)));
-  Node* icon = GetRequireItem(type, finished->substr(dash + 1));
-  DoFinishedEff(icon);
-  if (icon) RefreshFinishedState(icon, true, type);
+  ItemFinished(GetRequireItem(type, finished->substr(dash + 1)), true, type);
+}
+
+void RequireGUI::ItemFinished(Node* icon, bool finished, ItemGroupType type) const {
+  if (finished) DoFinishedEff(icon);
+  if (icon) RefreshFinishedState(icon, finished, type);
+}
+
+void RequireGUI::Debuge(const RequireData& requireData) {
+  const engine::Json record{{"ID", requireData.ID},
+                            {"ClientType", requireData.ClientType},
+                            {"TotalGold", requireData.TotalGold},
+                            {"Gold", requireData.Gold}};
+  std::string lists;
+  for (const auto& [type, ids] : requireData.IDList) {
+    lists += engine::EnumName(type);
+    for (const std::string& id : ids) lists += "-" + id;
+    lists += ";";
+  }
+  engine::LogDebug("Group:{}", record.dump());
+  engine::LogDebug("List:{}", lists);
 }
 
 void RequireGUI::DoFinishedEff(Node* icon) const {

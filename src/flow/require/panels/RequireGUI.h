@@ -21,6 +21,10 @@ class RequireGUI : public engine::Component {
   void JumpToTarget(ItemGroupType type, const std::string& id);
   /// Enlarges the VIP card and shows its icons, or the reverse; nothing while it is changing.
   void FixedImageBGBtn();
+  /// Marks the icon, which may be null, and cheers when it is finished.
+  void ItemFinished(engine::Node* icon, bool finished, ItemGroupType type) const;
+  /// Writes the requirement to the debug log.
+  static void Debuge(const RequireData& requireData);
   void Describe(engine::Fields& fields) override;
 
   /// On the level's screen the icons and the card can be tapped.

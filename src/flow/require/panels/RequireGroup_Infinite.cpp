@@ -8,6 +8,8 @@
 #include "flow/require/RequireManager.h"
 #include "flow/steps/StepManager.h"
 #include "ui/grids/ItemCell.h"
+#include "ui/grids/ItemPicking.h"
+#include "ui/lists/UIInfiniteTable.h"
 #include "ui/lists/UIListItem.h"
 
 void RequireGroup_Infinite::OnEnable() {
@@ -58,6 +60,10 @@ void RequireGroup_Infinite::ClickUnlockItem(const std::string& id) {
   if (GetChooseID() == id) return;
   SC::GetC<RequireManager>()->SetRequireID(id);
   SC::GetC<StepManager>()->NextStepBtnClick();
+}
+
+void RequireGroup_Infinite::MoveTo(int index, int count) {
+  ItemPicking::ScrollTo(mInfiniteTable->GetNode(), index, count, "ParentRectTransform_Require");
 }
 
 void RequireGroup_Infinite::RefeshAllItemChoose() {

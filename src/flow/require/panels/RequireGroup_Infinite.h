@@ -21,6 +21,9 @@ class RequireGroup_Infinite : public UIList {
   /// Nothing for the look that is chosen already.
   void ClickUnlockItem(const std::string& id);
   void RefeshAllItemChoose();
+  /// The rows that have shown a look.
+  const std::vector<engine::Handle<UIListItem>>& GetItemList() const { return mListItem; }
+  void MoveTo(int index, int count);
 
   void OnReposition(engine::Node* object, int dataIndex, int childIndex) override;
 

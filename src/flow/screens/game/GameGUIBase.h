@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/types/ClothSubType.h"
 #include "core/types/StepType.h"
@@ -14,10 +15,18 @@ struct ClothSubData;
 /// the garment's pieces for painting flat.
 class GameGUIBase : public BaseGUI {
  public:
+  struct GameGUIItemData {
+    std::string ID;
+    engine::Handle<engine::Node> Item;
+  };
   /// A tab and the page that it shows; either may be null.
   struct SubStepNode {
+    void ClearNode() { BtnItem = StepItem = nullptr; }
+
     engine::Handle<engine::Node> BtnItem;
     engine::Handle<engine::Node> StepItem;
+    /// The cells on the page.
+    std::vector<GameGUIItemData> ItemList;
   };
   using NodeGroup = std::map<std::string, SubStepNode>;
 
@@ -31,6 +40,20 @@ class GameGUIBase : public BaseGUI {
   void AddSubStepNode(const std::string& nodeType, engine::Node* stepItem, engine::Node* btnItem,
                       const std::string& GroupID);
   void CleareNodeGroup(const std::string& GroupID) { GetNodeGroup(GroupID).clear(); }
+  void ClearSubStepNode(const std::string& nodeType, const std::string& GroupID) {
+    GetSubStepNode(nodeType, GroupID).ClearNode();
+  }
+  std::vector<GameGUIItemData>& GetSubStepItemList(const std::string& nodeType,
+                                                   const std::string& GroupID) {
+    return GetSubStepNode(nodeType, GroupID).ItemList;
+  }
+  void AddSubStepList(const std::string& nodeType, GameGUIItemData cell,
+                      const std::string& GroupID) {
+    GetSubStepItemList(nodeType, GroupID).push_back(std::move(cell));
+  }
+  void ClearSubStepList(const std::string& nodeType, const std::string& GroupID) {
+    GetSubStepItemList(nodeType, GroupID).clear();
+  }
 
   /// Where the painting surfaces of that piece hang; null when it has no tab.
   ClothPageView* GetPaintItemParent(ClothSubType type);
