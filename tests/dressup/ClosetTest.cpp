@@ -7,8 +7,10 @@
 #include "dressup/catalogue/ClothSplitData.h"
 #include "dressup/character/PlayerSkin.h"
 #include "dressup/closet/ClosetComponent.h"
+#include "dressup/closet/ClosetGUI.h"
 #include "dressup/closet/ClosetManager.h"
 #include "dressup/closet/ClosetProps.h"
+#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -125,6 +127,25 @@ TEST_F(ClosetTest, AFreedSlotGoesToTheLastPieceThatWaits) {
 
   Closet().DeleteClothByClothEntity(piece("6"));
   EXPECT_THAT(Closet().GetFreeClothEntityList(), ElementsAre(piece("5")));
+}
+
+TEST_F(ClosetTest, AnAdvertCanPayForADeletion) {
+  auto prices = engine::Json::parse(*engine::ReadFile(BakedAssets() / "Config/PriceConfig.json"));
+  for (engine::Json& row : prices["all"]) {
+    if (row["ID"] == Key::DeleteClostClothPriceID) row["PaymentType"] = 2;
+  }
+  ReplaceTable("PriceConfig", prices);
+  const std::string index = stock.Add("Skirt", "1");
+  Open();
+  Frames();
+  ClosetGUI::Ins->ShowSortPop(Closet().GetOneClothEntity(Skirt, index));
+  Wait(1);
+  Tap(Find("DeleteBtn/Price/AD"));
+  ASSERT_TRUE(RunUntil([] { return Find("NoSDKGUI/Btn/RewardBtn"); }));
+  Wait(1);
+  EXPECT_EQ(Closet().GetClothEntityList().size(), 1u);
+  Tap(Find("NoSDKGUI/Btn/RewardBtn"));
+  EXPECT_TRUE(RunUntil([] { return Closet().GetClothEntityList().empty(); }));
 }
 
 TEST_F(ClosetTest, OneKeyOpensAWardrobeAndItsCabinetAtOnce) {
