@@ -21,6 +21,7 @@
 #include "core/storage/RoleData.h"
 #include "core/storage/RoleManager.h"
 #include "core/timers/TimerManager.h"
+#include "dressup/character/ObjectActionManager.h"
 #include "dressup/character/PlayerManager.h"
 #include "dressup/closet/ClosetManager.h"
 #include "dressup/garment/ClothManager.h"
@@ -82,6 +83,7 @@ void CreateCoreManagers() {
   // SC::InitClass<QvSocketManager>();
   SC::InitClass<SmallManager>();
   SC::InitClass<CParticleManager>();
+  SC::InitClass<ObjectActionManager>();
   SC::InitClass<QvAnalyticsManager>();
   // SC::InitClass<ServerTimeManager>();
 }
