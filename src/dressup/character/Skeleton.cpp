@@ -5,9 +5,8 @@
 
 using engine::Node;
 
-namespace {
-
-void Bind(engine::SkinnedMeshRenderer& mesh, std::vector<Node*> unused) {
+void BindMeshToSkeleton(engine::SkinnedMeshRenderer& mesh, Node& skeletonRoot) {
+  std::vector<Node*> unused = skeletonRoot.Subtree();
   for (engine::Handle<Node>& bone : mesh.bones) {
     if (!bone) continue;
     const auto match = std::ranges::find(unused, bone->Name(), &Node::Name);
@@ -21,8 +20,6 @@ void Bind(engine::SkinnedMeshRenderer& mesh, std::vector<Node*> unused) {
   }
 }
 
-}  // namespace
-
 Node* FindSkeletonRoot(Node* node) {
   if (!node) return nullptr;
   const std::vector<Node*> nodes = node->Subtree();
@@ -34,7 +31,7 @@ void BindToSkeleton(Node* meshParent, Node* skeletonRoot) {
   if (!meshParent || !skeletonRoot) return;
   for (const Node* child : meshParent->Children()) {
     if (auto* mesh = child->Get<engine::SkinnedMeshRenderer>()) {
-      Bind(*mesh, skeletonRoot->Subtree());
+      BindMeshToSkeleton(*mesh, *skeletonRoot);
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/ui/events/UiEvents.h"
@@ -16,10 +18,13 @@ class EventTrigger : public Component, public PressHandler, public DragHandler {
   /// The event being announced, for methods that a template binds and that so get no argument.
   const PointerEvent& Current() const { return current_; }
 
+  /// The finger that pressed the node has slid off it.
+  Announcement onPointerExit;
+
   void Describe(Fields& fields) override;
 
-  void OnPointerDown(const PointerEvent& event) override { Announce(UiEvent::PointerDown, event); }
-  void OnPointerUp(const PointerEvent& event) override { Announce(UiEvent::PointerUp, event); }
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
   void OnClick(const PointerEvent& event) override { Announce(UiEvent::Click, event); }
   void OnSubmit() override { Announce(UiEvent::Submit, {}); }
   void OnBeginDrag(const PointerEvent& event) override { Announce(UiEvent::BeginDrag, event); }
@@ -28,12 +33,17 @@ class EventTrigger : public Component, public PressHandler, public DragHandler {
   bool TakesPresses() const override { return Heard(UiEvent::PointerDown, UiEvent::Submit); }
   bool TakesDrags() const override { return Heard(UiEvent::BeginDrag, UiEvent::EndDrag); }
 
+ protected:
+  void Update() override;
+
  private:
   void Announce(UiEvent kind, const PointerEvent& event);
   bool Heard(UiEvent first, UiEvent last) const;
 
   std::array<Announcement, static_cast<size_t>(UiEvent::EndDrag) + 1> events_;
   PointerEvent current_;
+  /// The press, while its finger is on the node.
+  std::optional<PointerEvent> press_;
 };
 
 }  // namespace engine
