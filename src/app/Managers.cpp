@@ -44,6 +44,8 @@
 #include "paint/emitters/MyHitManager.h"
 #include "paint/undo/RevokeManager.h"
 #include "services/ads/AdManager.h"
+#include "services/network/QvSocketManager.h"
+#include "services/network/ServerTimeManager.h"
 #include "services/sdk/ABTestManager.h"
 #include "services/sdk/QvAnalyticsManager.h"
 #include "services/sdk/SDKManager.h"
@@ -80,12 +82,12 @@ void CreateCoreManagers() {
   SC::InitClass<GameTypeManager>();
   SC::InitClass<CameraManager>();
   SC::InitClass<PoolManager>();
-  // SC::InitClass<QvSocketManager>();
+  SC::InitClass<QvSocketManager>();
   SC::InitClass<SmallManager>();
   SC::InitClass<CParticleManager>();
   SC::InitClass<ObjectActionManager>();
   SC::InitClass<QvAnalyticsManager>();
-  // SC::InitClass<ServerTimeManager>();
+  SC::InitClass<ServerTimeManager>();
 }
 
 void CreateGameManagers() {

@@ -9,6 +9,7 @@
 #include "engine/painting/ScreenEmitter.h"
 #include "engine/painting/SwatchRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/publisher/PublisherOverlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Model.h"
@@ -43,6 +44,7 @@ void RegisterEngineComponents() {
   RegisterMotion();
   RegisterPainting();
   RegisterUiToolkit();
+  RegisterComponents<PublisherOverlay>();
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 #include "services/ads/ADRewardGUI.h"
 #include "services/ads/NoSDKGUI.h"
 #include "services/ads/ShopAD.h"
+#include "services/sdk/tarn/TarnAdComponent.h"
+#include "services/shop/ShopGUI.h"
 
 void RegisterServicesComponents() {
-  engine::RegisterComponents<ADComponent, ADRewardGUI, NoSDKGUI, ShopAD>();
+  engine::RegisterComponents<ADComponent, ADRewardGUI, NoSDKGUI, ShopAD, ShopGUI,
+                             TarnAdComponent>();
 }

@@ -1,7 +1,9 @@
 #include "services/sdk/SDKManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
+#include "engine/publisher/Publisher.h"
 #include "services/ads/AdManager.h"
 #include "services/sdk/Backends.h"
 
@@ -22,6 +24,14 @@ void ChangeSDK(const std::string& sdkName, const std::map<std::string, std::uniq
   current->Start();
 }
 
+void ConfigurePublisher(const ConfigManager& game) {
+  const std::string name = game.GetVS("Consent", "NotRequired");
+  const auto consent = engine::EnumFromName<engine::Consent>(name);
+  if (!consent) engine::LogError("There is no state of consent named {}", name);
+  engine::Publisher::Get().Configure(game.GetVS("Cohort"),
+                                     consent.value_or(engine::Consent::Unasked));
+}
+
 }  // namespace
 
 void SDKManager::Init() {
@@ -33,6 +43,7 @@ void SDKManager::Init() {
 
 void SDKManager::InitData() {
   const ConfigManager* game = SC::GetC<ConfigManager>();
+  ConfigurePublisher(*game);
   const std::string name = game->GetVS("AdSDK");
   if (!engine::Trim(name).empty()) {
     if (auto backend = CreateClassByName(name)) mAdSDKList.emplace(name, std::move(backend));
