@@ -3,14 +3,16 @@
 #include "core/helpers/Helper.h"
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/Button.h"
 #include "ui/grids/GroupItem_Infinite.h"
+#include "ui/grids/ItemPicking.h"
 #include "ui/lists/UIInfiniteTable.h"
 
 namespace {
 
-/// The grid brings an item to its middle, which is this many cells from its left end.
-constexpr size_t kCellsToMiddle = 2;
+constexpr float kScrollSeconds = 0.35f;
 
 }  // namespace
 
@@ -49,6 +51,14 @@ ItemGroupType BrushFamilyTabs::FamilyInView() const {
 void BrushFamilyTabs::ScrollTo(ItemGroupType family) const {
   const auto listed = Grid->IDList.find(family);
   if (listed == Grid->IDList.end() || listed->second.empty()) return;
-  const auto& ids = listed->second;
-  Grid->MoveToTarget(family, ids[std::min(kCellsToMiddle, ids.size() - 1)], false);
+  const UIInfiniteTable* table = Grid->mInfiniteTable;
+  const int first = Grid->GetDataIndex(family, listed->second.front());
+  const float offset = table->GetItemPosByIndex(first).x - table->GetItemPosByIndex(0).x;
+  engine::Node* content = table->GetNode();
+  const engine::Rect view = engine::LocalRectOf(*content->Parent());
+  const float farthest = std::max(engine::LocalRectOf(*content).size.x - view.size.x, 0.f);
+  ItemPicking::StopScrolling();
+  engine::TweenLocalPosition(content, {view.min.x - std::min(offset, farthest), 0, 0},
+                             kScrollSeconds)
+      .SetId(ItemPicking::kScrollTween);
 }

@@ -1,5 +1,6 @@
 #include "flow/screens/result/GameOverGUI.h"
 
+#include "core/helpers/CHelper.h"
 #include "core/helpers/Helper.h"
 #include "core/registry/SC.h"
 #include "core/sound/SoundManager.h"
@@ -74,7 +75,9 @@ void GameOverGUI::InitInfo() {
       std::to_string(gold * kAdvertFactor);
 
   const int stars = require->GetRequireStar();
-  GetNode()->At("Title")->SetActive(stars > 0);
+  engine::Node* title = GetNode()->At("Title");
+  title->SetActive(stars > 0);
+  CHelper::HideChildrenButOne(title, std::to_string(stars));
   for (engine::Node* star : InfoNode->At("Star/ShowStar")->Children()) {
     star->SetActive(star->SiblingIndex() < stars);
   }
