@@ -1,6 +1,7 @@
 #include "gallery/ranking/RankEntryView.h"
 
 #include "core/facade/SmallManager.h"
+#include "core/language/MessageManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
@@ -41,7 +42,9 @@ bool RankEntryView::ShowEntry(int index, RankType rankType) {
   if (world) ShowPlace(RankGUI::Ins->GetRankLevel(index, rankType));
   if (Node* name = node->Find("Name")) {
     name->SetActive(world);
-    name->At<Text>("Text")->text = entry->Name;
+    // The player's name is a message; a rival's stands as it is.
+    name->At<Text>("Text")->text =
+        SC::GetC<MessageManager>()->GetMessageWithDefault(entry->Name, entry->Name);
   }
 
   const engine::TexturePtr picture = entry->UIImage();
