@@ -19,18 +19,18 @@ void OpenShop(Journey& game, Tab tab) {
   game.Wait(0.5f);
 }
 
-void ScrollDown(Journey& game) {
+void TapBlush(Journey& game) {
+  OpenShop(game, Colours);
   const engine::Vec2 middle = game.Node("ShopGUI/Group/GroupParent").at;
   game.Drag(middle, middle + engine::Vec2(0, 150), 1);
   game.Wait(1);
+  game.Tap(kBlush + "/Lock");
 }
 
 TEST(Shop, AnItemBoughtIsNewInItsPicker) {
   Journey game;
   game.PrepareSave({{"Gold", 100}});
-  OpenShop(game, Colours);
-  ScrollDown(game);
-  game.Tap(kBlush + "/Lock");
+  TapBlush(game);
   game.Wait(4);
   EXPECT_EQ(game.Text("ShopGUI/Info/Gold/Text"), "40");
   EXPECT_TRUE(game.Active(kBlush + "/Unlock"));
@@ -58,9 +58,7 @@ TEST(Shop, AnItemBoughtIsNewInItsPicker) {
 TEST(Shop, ShortOfGoldLeadsToTheAdvertOffer) {
   Journey game;
   game.PrepareSave({{"Gold", 59}});
-  OpenShop(game, Colours);
-  ScrollDown(game);
-  game.Tap(kBlush + "/Lock");
+  TapBlush(game);
   game.Until("ADRewardGUI");
   EXPECT_EQ(game.Saved("Gold"), 59);
   EXPECT_TRUE(game.Active(kBlush + "/Lock"));
@@ -93,22 +91,15 @@ TEST(Shop, TheFeaturedSlotSellsAFamilyOutAndTheAdvertSlotStaysEmpty) {
   game.Shot("sold-out");
 }
 
-TEST(Shop, WhatALevelGaveIsNoLongerForSale) {
+TEST(Shop, WhatLaterLevelsGaveIsNoLongerForSale) {
+  const std::string garment = "GroupItem(Clone)Cloth/Scroll View/Viewport/Content/Item(Clone)[7]";
   Journey game;
-  OpenShop(game, Colours);
+  OpenShop(game, Outfits);
+  EXPECT_EQ(game.Text(garment + "/Lock/ExpPrice/Text"), "Day 2");
   game.Tap("ShopGUI/Btn/BackBtn");
-  LevelPlay play(game);
-  play.PlayToResult();
-  play.Collect();
-  const int colour = std::stoi(game.Temp("LevelRewardBrushID").get<std::string>());
-  game.Tap("HasBrush/ADBtn");
-  game.Tap("NoSDKGUI/Btn/RewardBtn");
-  game.Wait(3);
-  game.Tap("Brush/Info/Can/GetBtn");
-  game.Wait(3);
-  OpenShop(game, Colours);
-  EXPECT_TRUE(game.Active("GroupItem(Clone)Color/Scroll View/Viewport/Content/Item(Clone)[" +
-                          std::to_string(colour - 1) + "]/Unlock"));
+  for (int level = 1; level <= 2; ++level) LevelPlay(game).PlayWhole();
+  OpenShop(game, Outfits);
+  EXPECT_TRUE(game.Active(garment + "/Unlock"));
 }
 
 TEST(Shop, EveryTabFitsAndIsBuiltOnce) {

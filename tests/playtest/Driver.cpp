@@ -9,6 +9,7 @@
 #include "engine/base/Png.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Gallery.h"
+#include "engine/device/NativeBridge.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/ui/controls/InputField.h"
@@ -20,6 +21,7 @@
 #include "playtest/NodePaths.h"
 #include "playtest/Reach.h"
 #include "playtest/Words.h"
+#include "services/sdk/tarn/TarnAdManager.h"
 
 using engine::Input;
 using engine::Node;
@@ -87,7 +89,7 @@ engine::Json Driver::Execute(const std::string& line) {
       {"tap", &Driver::Tap},       {"drag", &Driver::Drag},   {"touch", &Driver::Touch},
       {"key", &Driver::Key},       {"type", &Driver::Type},   {"node", &Driver::DescribeNode},
       {"value", &Driver::Value},   {"pick", &Driver::Pick},   {"shot", &Driver::Shot},
-      {"frames", &Driver::Frames}, {"log", &Driver::Log}};
+      {"frames", &Driver::Frames}, {"log", &Driver::Log},     {"native", &Driver::Native}};
   try {
     Words words(line);
     const std::string name = words.Text("the command");
@@ -220,6 +222,13 @@ void Driver::Pick(Words& words, Json&) {
   const std::string file = words.Text("FILE");
   words.End();
   engine::gallery::SetNextPick(file);
+}
+
+void Driver::Native(Words& words, Json&) {
+  const std::string message = words.Text("TEXT");
+  words.End();
+  TarnAdManager::Instance().Init();
+  engine::DeliverNativeMessage("TarnAdObject", "ReceiveMessageFunction", message);
 }
 
 void Driver::Shot(Words& words, Json& answer) {

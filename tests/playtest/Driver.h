@@ -41,6 +41,7 @@ class Driver {
   void DescribeNode(Words& words, Json& answer);
   void Value(Words& words, Json& answer);
   void Pick(Words& words, Json& answer);
+  void Native(Words& words, Json& answer);
   void Shot(Words& words, Json& answer);
   void Frames(Words& words, Json& answer);
   void Log(Words& words, Json& answer);
