@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "ui/grids/GroupItem_Infinite.h"
 #include "ui/grids/ItemPicking.h"
 #include "ui/lists/UIInfiniteTable.h"
@@ -58,6 +59,7 @@ void BrushFamilyTabs::ScrollTo(ItemGroupType family) const {
   const engine::Rect view = engine::LocalRectOf(*content->Parent());
   const float farthest = std::max(engine::LocalRectOf(*content).size.x - view.size.x, 0.f);
   ItemPicking::StopScrolling();
+  content->Parent()->At<engine::ScrollView>(".")->StopMovement();
   engine::TweenLocalPosition(content, {view.min.x - std::min(offset, farthest), 0, 0},
                              kScrollSeconds)
       .SetId(ItemPicking::kScrollTween);
