@@ -44,7 +44,7 @@ void LevelPlay::ChooseGarment() {
   TapCell("Picker", 0);
   if (wish_ == Wish::Meet) MeetWish("RequireItem1");
   Next();
-  if (game_.Active("RequireGroup")) SettleWish();
+  if (game_.Active("Group/RequireGroup")) SettleWish();
 }
 
 void LevelPlay::SettleWish() {
@@ -72,24 +72,24 @@ void LevelPlay::AddLaces() {
 }
 
 void LevelPlay::TakePhotos() {
-  game_.Until("TakePhotoGUI");
+  game_.Until("GUIParent/TakePhotoGUI");
   for (int shot = 0; shot < kShots; ++shot) {
     game_.Wait(kSettleSeconds);
     game_.Tap("Btn/PhotoBtn");
   }
   game_.Until("Info/ChoosePhoto");
   game_.Tap("ImageParent/Shot1");
-  game_.Until("GameOverGUI");
+  game_.Until("GUIParent/GameOverGUI");
 }
 
 void LevelPlay::Collect() {
   game_.Tap("PlanB/BackBtn");
-  game_.Until("LevelRewardGUI");
+  game_.Until("GUIParent/LevelRewardGUI");
 }
 
 void LevelPlay::LeaveReward() {
   game_.Tap(game_.Active("Cloth/Info/Can") ? "Cloth/Info/Can/GetBtn" : "Brush/Info/Cant/Btn");
-  game_.Until("StartGUI");
+  game_.Until("GUIParent/StartGUI");
 }
 
 void LevelPlay::TapCell(const std::string& picker, size_t index) {

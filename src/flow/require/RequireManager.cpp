@@ -71,7 +71,7 @@ void RequireManager::RefreshRequireID(const std::string& id) {
   if (RequireGroupData* group = GetGroupData(GetRequireGroupID())) group->SetRequireID(id);
   if (::RequireData* data = GetData(id)) {
     Activate(data);
-  } else {
+  } else if (!id.empty()) {
     engine::LogError("IDErro:{}", id);
   }
 }
@@ -96,7 +96,8 @@ void RequireManager::RefreshRequireList() {
   RequireList.clear();
   if (!RequireData) return;
   for (const auto& [family, ids] : RequireData->IDList) {
-    for (const std::string& id : ids) RequireList[family].emplace_back(family, id, RequireData->Gold);
+    for (const std::string& id : ids)
+      RequireList[family].emplace_back(family, id, RequireData->Gold);
   }
 }
 

@@ -13,6 +13,8 @@ void RoleManager::AddSaveData(std::string clothID) {
   auto* data = SC::GetC<RoleData>();
   data->SetRoleTempData(StoreKeyLocal::SaveClothID, clothID);
   data->SetRoleTempData(StoreKeyLocal::SaveClothIndex, index);
+  // A level that was ended before a garment was chosen leaves no design.
+  if (clothID.empty()) return;
 
   ListDesign(clothID, index);
   const int stars = SC::GetC<RequireManager>()->GetRequireStar();

@@ -82,7 +82,9 @@ void GameOverGUI::InitInfo() {
     star->SetActive(star->SiblingIndex() < stars);
   }
 
-  if (const engine::TexturePtr& photo = SC::GetC<RoleManager>()->PhotoTex) {
+  const engine::TexturePtr& photo = SC::GetC<RoleManager>()->PhotoTex;
+  InfoNode->At(kPhotoPath)->SetActive(photo != nullptr);
+  if (photo) {
     auto* image = InfoNode->At<engine::RawImage>(kPhotoPath);
     image->texture = photo;
     Helper::AdaWH(image->GetNode(), float(photo->Size().x), float(photo->Size().y), false);
