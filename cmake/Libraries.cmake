@@ -12,6 +12,7 @@ pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig libunibreak)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET libzip stb)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(FreeXl REQUIRED IMPORTED_TARGET freexl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 

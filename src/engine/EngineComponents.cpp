@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ik/FullBodyIk.h"
 #include "engine/painting/DecalPainter.h"
 #include "engine/painting/NearbyEmitter.h"
 #include "engine/painting/Paintable.h"
@@ -30,7 +31,7 @@ void RegisterDrawing() {
   });
 }
 
-void RegisterMotion() { RegisterComponents<Animator, AudioSource, ParticleSystem>(); }
+void RegisterMotion() { RegisterComponents<Animator, AudioSource, FullBodyIk, ParticleSystem>(); }
 
 void RegisterPainting() {
   RegisterComponents<Paintable, MaterialCloner, PaintableTexture, SwatchRenderer, DecalPainter,

@@ -72,8 +72,8 @@ TEST_F(WidgetTest, TheGoldCounterCatchesUpWhenItIsShownAgain) {
 
 TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolderAndFromBuiltInAtlases) {
   const std::filesystem::path assets = OwnAssets();
-  ASSERT_FALSE(ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png",
-                           EncodePng(Bitmap(3, 2))));
+  ASSERT_FALSE(
+      ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png", EncodePng(Bitmap(3, 2))));
   ASSERT_FALSE(ReplaceFile(assets / "Resources/SpriteAtlas/Rewards.json",
                            R"({"Sprites": ["Coin", "StarFull"]})"));
   Boot();
@@ -94,14 +94,13 @@ TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolderAndFromBuiltInAtlases) {
 TEST_F(WidgetTest, AHandleFollowsItsPointAndPassesDragsOnOnlyWhilePosing) {
   options.screenSize = {1080, 2340};
   Boot();
-  SC::InitClass<BodyIKManager>();
-  Node* node = Node::Create("Handle");
+  Node* node = Node::Create("Handle", Find("Canvas"));
   auto* handle = node->Add<UpdateTitleComponent>();
   handle->mTitleItem = node;
   Node* hand = Node::Create("Hand");
-  hand->SetPosition(Camera::Main()->ScreenToWorld({640, 1170, 10}));
+  hand->SetPosition(Camera::Main()->ScreenToWorld({690, 1170, 10}));
   handle->ChangeTitlePos(hand);
-  EXPECT_LT(glm::distance(node->LocalPosition(), Vec3(82, 0, 0)), 0.1f);
+  EXPECT_LT(glm::distance(node->LocalPosition(), Vec3(100, 0, 0)), 0.1f);
 
   Vec2 moved(0);
   handle->mCallback = [&](Vec2 delta, Node*) { moved += delta; };

@@ -23,12 +23,16 @@
 #include "dressup/garment/screens/ClothRewardProgress.h"
 #include "dressup/lace/BuffColor.h"
 #include "dressup/lace/BuffGroupItem.h"
+#include "dressup/posing/BodyIKComponent.h"
+#include "dressup/posing/BodyIKTestComponent.h"
+#include "dressup/posing/PosingGUI.h"
 #include "engine/scene/ComponentRegistry.h"
 
 using engine::RegisterComponents;
 
 void RegisterDressupComponents() {
-  engine::RegisterComponents<CloakRoomComponent, ClosetControl, ClosetGUI, ClosetGuide, ClothClosetComponent, Hanger, HasNewCloth, LaceClosetComponent>();
+  engine::RegisterComponents<CloakRoomComponent, ClosetControl, ClosetGUI, ClosetGuide,
+                             ClothClosetComponent, Hanger, HasNewCloth, LaceClosetComponent>();
   RegisterComponents<PlayerAnimation, PlayerComponent, PlayerSkin>();
   RegisterComponents<ControlManager, RotatePlayerTip, TouchZoom>();
   RegisterComponents<PlayerTalkComponent, ObjectActionComponent>();
@@ -38,4 +42,6 @@ void RegisterDressupComponents() {
                      ClothRewardProgress>();
 
   RegisterComponents<BuffColor, BuffGroupItem, BuffGroupItem_Infinite>();
+
+  RegisterComponents<BodyIKComponent, BodyIKTestComponent, PosingGUI>();
 }

@@ -2,16 +2,10 @@
 
 #include "core/registry/SC.h"
 #include "dressup/posing/BodyIKManager.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/events/EventTrigger.h"
-
-namespace {
-
-constexpr float kDesignAspect = 16.f / 9;
-
-}  // namespace
 
 void UpdateTitleComponent::Describe(engine::Fields& fields) {
   fields.Add("mTitleItem", mTitleItem).Add("mTransOffset", mTransOffset);
@@ -28,10 +22,9 @@ void UpdateTitleComponent::OnDrag() {
 
 void UpdateTitleComponent::ChangeTitlePos(engine::Node* trans) {
   const engine::Camera* camera = engine::Camera::Main();
-  if (!mTitleItem || !trans || !camera) return;
-  const engine::IVec2 screen = engine::ScreenSize();
+  if (!mTitleItem || !mTitleItem->Parent() || !trans || !camera) return;
   const engine::Vec2 point = camera->WorldToScreen(trans->Position() + mTransOffset);
-  const float tallness = float(screen.y) / screen.x / kDesignAspect;
-  const engine::Vec2 local = (point - engine::Vec2(screen / 2)) / tallness;
-  mTitleItem->SetLocalPosition(engine::Vec3(local, 0) + mTitleOffset);
+  if (const auto local = engine::ScreenToLocal(*mTitleItem->Parent(), point)) {
+    mTitleItem->SetLocalPosition(engine::Vec3(*local, 0) + mTitleOffset);
+  }
 }
