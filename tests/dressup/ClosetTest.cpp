@@ -4,6 +4,7 @@
 
 #include "core/camera/CcameraManager.h"
 #include "core/storage/RoleData.h"
+#include "core/types/PaymentType.h"
 #include "dressup/catalogue/ClothSplitData.h"
 #include "dressup/character/PlayerSkin.h"
 #include "dressup/closet/ClosetComponent.h"
@@ -16,7 +17,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
 #include "flow/items/ItemManager.h"
+#include "gallery/background/MapManager.h"
 #include "support/ClosetStock.h"
 #include "support/GameFixture.h"
 #include "ui/screens/GUIManager.h"
@@ -69,6 +73,16 @@ class ClosetTest : public GameFixture {
   static engine::TexturePtr PictureOn(const Entity* piece, std::string_view part) {
     const Node* main = closet::Ref<Node>(piece, Key::ClothNode)->Child(0);
     return main->At<engine::Renderer>(part)->SharedMaterial()->GetTexture();
+  }
+
+  void PayByAdvert(const std::string& priceID) {
+    auto prices = engine::Json::parse(*engine::ReadFile(BakedAssets() / "Config/PriceConfig.json"));
+    for (engine::Json& cohort : prices) {
+      for (engine::Json& row : cohort) {
+        if (row["ID"] == priceID) row["PaymentType"] = PaymentType::AD;
+      }
+    }
+    ReplaceTable("PriceConfig", prices);
   }
 
   void Touch(Vec2 from, Vec2 to) {
@@ -130,11 +144,7 @@ TEST_F(ClosetTest, AFreedSlotGoesToTheLastPieceThatWaits) {
 }
 
 TEST_F(ClosetTest, AnAdvertCanPayForADeletion) {
-  auto prices = engine::Json::parse(*engine::ReadFile(BakedAssets() / "Config/PriceConfig.json"));
-  for (engine::Json& row : prices["all"]) {
-    if (row["ID"] == Key::DeleteClostClothPriceID) row["PaymentType"] = 2;
-  }
-  ReplaceTable("PriceConfig", prices);
+  PayByAdvert(Key::DeleteClostClothPriceID);
   const std::string index = stock.Add("Skirt", "1");
   Open();
   Frames();
@@ -146,6 +156,68 @@ TEST_F(ClosetTest, AnAdvertCanPayForADeletion) {
   EXPECT_EQ(Closet().GetClothEntityList().size(), 1u);
   Tap(Find("NoSDKGUI/Btn/RewardBtn"));
   EXPECT_TRUE(RunUntil([] { return Closet().GetClothEntityList().empty(); }));
+}
+
+/// In the cohort whose photos have a price.
+class ClosetPhotoTest : public ClosetTest {
+ protected:
+  ClosetPhotoTest() {
+    Set("GM", "true");
+    stock.save["RoleGroup"] = "AB2";
+  }
+
+  void Press(std::string_view path) {
+    ASSERT_TRUE(RunUntil([&] { return Find(path); })) << path;
+    Wait(1);
+    Tap(Find(path));
+    Frames(3);
+  }
+
+  static std::string Background() { return Get<MapManager>()->MapMaterial()->GetTexture()->name; }
+};
+
+TEST_F(ClosetPhotoTest, CostsItsPriceInGold) {
+  Open();
+  const int price = std::stoi(Find("PhotoBtn/Price/Gold/Text")->Get<engine::Text>()->text);
+  Get<RoleData>()->SetGold(price - 1);
+  Press("NoSort/PhotoBtn");
+  Press("ADRewardGUI/Info/CancleBtn");
+  EXPECT_FALSE(Closet().IsClosetPhoto());
+
+  Get<RoleData>()->AddGold(1);
+  Press("NoSort/PhotoBtn");
+  EXPECT_TRUE(RunUntil([] { return Find("TakePhotoGUI"); }));
+  EXPECT_EQ(Get<RoleData>()->GetGold(), 0);
+}
+
+TEST_F(ClosetPhotoTest, AnAdvertCanPayUnlessTheClosetWasLeftBeforeItsReward) {
+  PayByAdvert(Key::PhotoPriceID);
+  Open();
+  Press("PhotoBtn/Price/AD");
+  Press("NoSDKGUI/Btn/RewardBtn");
+  Find("NoSort/BackBtn")->Get<engine::Button>()->onClick();
+  Wait(1);
+  EXPECT_FALSE(Closet().IsClosetPhoto());
+
+  Press("ClosetGUIBtn");
+  Press("PhotoBtn/Price/AD");
+  Press("NoSDKGUI/Btn/RewardBtn");
+  EXPECT_TRUE(RunUntil([] { return Find("TakePhotoGUI"); }));
+}
+
+TEST_F(ClosetPhotoTest, ShowsTheBackgroundThatIsTappedEvenIfItWasChosenBefore) {
+  Open();
+  Closet().StartPhoto();
+  EXPECT_NE(Background(), "BackgroundBoutique");
+  Press("Btn/BGBtn");
+  Press("Unlock/Choose");
+  EXPECT_EQ(Background(), "BackgroundBoutique");
+  Get<MapManager>()->SetNowMapBGID("Runway");
+  EXPECT_EQ(Background(), "BackgroundRunway");
+
+  Closet().PhotoOver();
+  Get<MapManager>()->SetNowMapBGID("Garden");
+  EXPECT_EQ(Background(), "BackgroundBoutique");
 }
 
 TEST_F(ClosetTest, OneKeyOpensAWardrobeAndItsCabinetAtOnce) {

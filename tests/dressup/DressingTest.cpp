@@ -121,7 +121,7 @@ TEST_F(DressingTest, APiecePaintedOnTheModelLeavesThePoolClean) {
 TEST_F(DressingTest, SwapsKeepSkinClothesLacesAndTheMoveUnderWay) {
   Boot();
   EnterLaceStep();
-  Get<BuffManager>()->ToggleLace(StepSubType::LaceM, "25");
+  Get<BuffManager>()->BuffItemChoose(StepSubType::LaceM, "25");
   auto* players = Get<PlayerManager>();
   const std::string skin = players->PlayerData->SkinStr;
   Get<CcameraManager>()->SetCamera(CameraTransState::Bra1);
@@ -161,11 +161,11 @@ TEST_F(DressingTest, ASlotHoldsOneLaceAndTheShoesFollowTheirsAfterAStepBack) {
   auto* laces = Get<BuffManager>();
   for (int pass = 0; pass < 2; ++pass) {
     EnterLaceStep();
-    laces->ToggleLace(StepSubType::LaceA, "1");
-    laces->ToggleLace(StepSubType::LaceA, "2");
-    laces->ToggleLace(StepSubType::LaceB, "3");
-    laces->ToggleLace(StepSubType::LaceM, "25");
-    laces->ToggleLace(StepSubType::LaceB, "3");
+    laces->BuffItemChoose(StepSubType::LaceA, "1");
+    laces->BuffItemChoose(StepSubType::LaceA, "2");
+    laces->BuffItemChoose(StepSubType::LaceB, "3");
+    laces->BuffItemChoose(StepSubType::LaceM, "25");
+    laces->BuffItemChoose(StepSubType::LaceB, "3");
     EXPECT_THAT(Worn(), UnorderedElementsAre("Lace_2", "Lace_25"));
     EXPECT_FALSE(Skin()->Shoes->IsActive());
 

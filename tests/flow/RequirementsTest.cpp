@@ -51,7 +51,8 @@ TEST_F(RequirementsTest, StarsAndGoldFollowWhatWasFinished) {
                         {"2", {}, 0, 0, 80},
                         {"2", {}, 2, 2, 68},
                         {"4", {}, 0, 2, 80}}) {
-    SCOPED_TRACE(fmt::format("{} aimed at {}, {} done", c.active, c.target.value_or("-"), c.finished));
+    SCOPED_TRACE(
+        fmt::format("{} aimed at {}, {} done", c.active, c.target.value_or("-"), c.finished));
     Wishes().SetRequireID(c.active);
     Wishes().SetTargetRequireID(c.target);
     for (int i = 0; i < c.finished; ++i) {
@@ -86,7 +87,7 @@ TEST_F(RequirementsTest, BrushesAndLacesStillCountAfterAStepBack) {
   Get<PaintManager>()->SetBrushID(StepSubType::Color, "4", true);
   Get<PaintManager>()->SetBrushID(StepSubType::Color, "5", true);
   Next();
-  Get<BuffManager>()->ToggleLace(StepSubType::LaceE, "9");
+  Get<BuffManager>()->BuffItemChoose(StepSubType::LaceE, "9");
   EXPECT_EQ(Wishes().GetRequireFinshedScorePer(), 1);
 }
 

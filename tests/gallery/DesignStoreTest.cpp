@@ -34,6 +34,15 @@ TEST_F(DesignStoreTest, AnIndexIsNeverGivenOutAgain) {
   EXPECT_EQ(ReadPicture(DataFolder() / "ClothIcon_ClosetPhoto_3.png"), picture);
 }
 
+TEST_F(DesignStoreTest, ADamagedCounterDoesNotLeadToAnIndexInUse) {
+  for (const char* list : {"RankClothList2D", "RankClothList3D", "ClothSubListSkirt"}) {
+    PrepareSave({{"RankClothIndex", "many"}, {list, {{"7", "1"}, {"2", "1"}}}});
+    Boot();
+    EXPECT_EQ(Store().GetRankClothIndex(), "8") << list;
+    EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("RankClothIndex")));
+  }
+}
+
 TEST_F(DesignStoreTest, APictureThatCouldNotBeWrittenIsNeitherReportedSavedNorAnnounced) {
   Boot();
   std::vector<std::string> announced;

@@ -4,7 +4,9 @@
 
 #include "core/assets/ImageSetting.h"
 #include "core/config/GameSetting.h"
+#include "core/language/LanguageManager.h"
 #include "core/storage/RoleData.h"
+#include "dressup/garment/ClothManager.h"
 #include "engine/render/Images.h"
 #include "engine/render/Texture.h"
 #include "gallery/background/MapBG.h"
@@ -55,6 +57,17 @@ TEST_F(MapManagerTest, CyclingPassesThroughTheHomePicture) {
     MapBG::Ins->ChangeBG();
     EXPECT_EQ(Shown(), "Background" + name);
   }
+}
+
+TEST_F(MapManagerTest, NamesOfBackgroundsAndPiecesFollowALaterChangeOfLanguage) {
+  ReplaceTable("Language/French/MessageConfig", engine::Json::parse(R"({"all": [
+      {"ID": "MapName_Garden", "Language": "Roseraie"}, {"ID": "Skirt", "Language": "Jupe"}]})"));
+  Boot();
+  const MapData* garden = Maps().GetData("Garden");
+  Get<LanguageManager>()->ChangeLanguage(Language::French);
+  Frames(2);
+  EXPECT_EQ(garden->UIName(), "Roseraie");
+  EXPECT_EQ(Get<ClothManager>()->GetData()->SubDataList.back().UIName(), "Jupe");
 }
 
 TEST_F(MapManagerTest, ABackgroundCostsExactlyItsPrice) {

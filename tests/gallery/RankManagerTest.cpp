@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/config/GameSetting.h"
 #include "core/storage/RoleManager.h"
 #include "gallery/ranking/AIRankData.h"
@@ -36,6 +38,16 @@ TEST_F(RankManagerTest, TiesGoToTheLaterEntryAndLowPlacesAreEstimatedFromHearts)
   }
   EXPECT_THAT(places, ElementsAre("b:1", "1_2:2", "1_1:3", "d:4", "a:4", "1_3:9", "c:34"));
   EXPECT_EQ(Ranking().GetRankLevel(PlayerRankData("1", "9")), "999+");
+}
+
+TEST_F(RankManagerTest, HeartsStopAtTheLargestNumber) {
+  PrepareSave(SaveWithDesigns({INT_MAX}));
+  Boot();
+  Ranking().GetData("a")->SetHeart(INT_MAX);
+  PlayerRankData("1", "1").SetStar(3);
+  Ranking().AddHeartByDay(/*force=*/true);
+  EXPECT_EQ(PlayerRankData("1", "1").Heart(), INT_MAX);
+  EXPECT_EQ(Ranking().GetData("a")->Heart(), INT_MAX);
 }
 
 TEST_F(RankManagerTest, ARivalDrawsItsHeartsOnce) {

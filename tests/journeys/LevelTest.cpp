@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/base/Png.h"
 #include "support/Journey.h"
 #include "support/LevelPlay.h"
 
@@ -98,29 +99,54 @@ TEST(Level, TheReducedScreenPlaysAPlainModeAndAScene) {
   EXPECT_EQ(game.Saved("DemoLevel"), 12);
 }
 
-TEST(Level, AGalleryPictureBecomesAStampAndAnyOtherFileIsRefused) {
+TEST(Level, AGalleryPictureBecomesAStampAndABadFileLeavesItAsItWas) {
   Journey game;
   LevelPlay play(game);
   play.Begin();
   play.ChooseGarment();
-  const auto pick = [&](const std::filesystem::path& file) {
+  const auto file = game.DataFolder() / "picked.png";
+  const auto pick = [&](const std::string& bytes) {
+    std::ofstream(file) << bytes;
     game.Pick(file);
-    game.Tap("Gallery/Item/Lock");
+    game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
     game.Wait(0.5f);
   };
-  const auto note = game.DataFolder() / "note.png";
-  std::ofstream(note) << "no picture";
-  pick(note);
-  EXPECT_EQ(game.TakeLog(), std::vector{"Texture Path Erro:" + note.string()});
-  EXPECT_FALSE(game.Active("Chartlet"));
-
-  pick(BakedAssets() / "Resources/Images/BackgroundBeach.png");
+  pick(engine::EncodePng(engine::Bitmap(3000, 2000, {0, 0, 255, 255})));
   EXPECT_TRUE(game.Active("Gallery/Item/Choose"));
-  game.Shot("stamp");
-  game.Tap("Chartlet/PaintBtn");
+  game.Tap("Chartlet/CloseBtn");
   EXPECT_FALSE(game.Active("Gallery/Item/Choose"));
+
+  const std::string red = engine::EncodePng(engine::Bitmap(64, 64, {255, 0, 0, 255}));
+  // Its header claims 30,000 pixels each way.
+  const auto giant = std::string(red).replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
+  for (const std::string& bytes :
+       {std::string("no picture"), red.substr(0, red.size() / 2), giant}) {
+    pick(bytes);
+    EXPECT_EQ(game.TakeLog(), std::vector{"Texture Path Erro:" + file.string()});
+    EXPECT_FALSE(game.Active("Chartlet"));
+  }
+
   game.Tap("Gallery/Item/Unlock");
-  EXPECT_TRUE(game.Active("Chartlet"));
+  const engine::IVec2 middle = game.Node("Chartlet").at;
+  game.Tap("Chartlet/PaintBtn");
+  const engine::Color32 cloth = game.Shot("stamped").At(middle.x, middle.y);
+  EXPECT_LT(cloth.r, 40);
+  EXPECT_GT(cloth.b, 180);
+}
+
+TEST(Level, ThePlainBrushesOfAnotherTabScrollAndCanBeChosen) {
+  Journey game({.set = {"GameGUI_Video=true"}});
+  LevelPlay play(game);
+  play.Begin();
+  play.ChooseGarment();
+  game.Tap("Tabs/ReplaceImage");
+  const std::string cell = "ReplaceImage/Item/Scroll View/Viewport/Content/Item(Clone)[3]";
+  const engine::Vec2 before = game.Node(cell).at;
+  game.Drag(before, before - engine::Vec2(150, 0), 1);
+  EXPECT_LT(game.Node(cell).at.x, before.x - 100);
+  game.Wait(2);
+  play.TapCell("Brushes/ReplaceImage", 0);
+  EXPECT_EQ(game.Temp("StepSubType"), 12);
 }
 
 TEST(Level, ThePaintPanelSlidesAwayAndTurnsRoundHalfWay) {

@@ -189,13 +189,24 @@ TEST_P(PaintStep, TheStampLandsWithinItsFrameOnABroadScreenToo) {
   EXPECT_GT(redAt(outside), 120);
 }
 
+TEST_P(PaintStep, AStampThatWasOnlyPreviewedDoesNotStayOnTheGarment) {
+  Enter();
+  Choose(StepSubType::Image, "101");
+  Frames(3);
+  EXPECT_FALSE(Dress() == bare);
+  Get<StepManager>()->NextStep();
+  Wait(1);
+  EXPECT_TRUE(Dress() == bare);
+}
+
 TEST_P(PaintStep, PaintStaysOnItsOwnGarmentAndPooledOnesComeBackClean) {
   Enter();
   Choose(StepSubType::Color, "5");
   Stroke();
   const Panels painted = Dress();
   const engine::TexturePtr held =
-      engine::FindMaterial(Get<ClothManager>()->GetClothItem(ClothSubType::Jumpsuits))->GetTexture();
+      engine::FindMaterial(Get<ClothManager>()->GetClothItem(ClothSubType::Jumpsuits))
+          ->GetTexture();
   Get<StepManager>()->NextStep();
   Wait(1);
   EXPECT_TRUE(Dress() == painted);

@@ -26,6 +26,7 @@
 #include "dressup/posing/BodyIKComponent.h"
 #include "dressup/posing/BodyIKTestComponent.h"
 #include "dressup/posing/PosingGUI.h"
+#include "dressup/lace/BuffPageView.h"
 #include "engine/scene/ComponentRegistry.h"
 
 using engine::RegisterComponents;
@@ -41,7 +42,7 @@ void RegisterDressupComponents() {
   RegisterComponents<ClothGroupItem, ClothGroupItem_Infinite, ClothPageItem, ClothPageView,
                      ClothRewardProgress>();
 
-  RegisterComponents<BuffColor, BuffGroupItem, BuffGroupItem_Infinite>();
+  RegisterComponents<BuffColor, BuffGroupItem, BuffGroupItem_Infinite, BuffPageView>();
 
   RegisterComponents<BodyIKComponent, BodyIKTestComponent, PosingGUI>();
 }

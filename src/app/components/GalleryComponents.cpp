@@ -1,5 +1,4 @@
 #include "app/Components.h"
-#include "dressup/lace/BuffPageView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "gallery/background/ColorPick.h"
 #include "gallery/background/ColorPickClick.h"
@@ -15,7 +14,7 @@
 #include "gallery/ranking/RankPreviewItem.h"
 
 void RegisterGalleryComponents() {
-  engine::RegisterComponents<BuffPageView, ColorPick, ColorPickClick, HasNewPhoto, MapBG, MapGUI,
-                             MapItem, RankGUI, RankItem, RankPageView, RankPreviewItem, ScreenShot,
+  engine::RegisterComponents<ColorPick, ColorPickClick, HasNewPhoto, MapBG, MapGUI, MapItem,
+                             RankGUI, RankItem, RankPageView, RankPreviewItem, ScreenShot,
                              TakePhotoGUI>();
 }

@@ -1,7 +1,6 @@
 #include "app/Components.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "paint/BrushRewardProgress.h"
-#include "paint/PaintMarkers.h"
 #include "paint/emitters/Hit.h"
 #include "paint/emitters/MyChannelCounter.h"
 #include "paint/emitters/MyHit.h"
@@ -18,8 +17,7 @@
 void RegisterPaintComponents() {
   engine::RegisterComponents<Hit, MyHitScreen, MyHitNearby, MyPaintDecal, MyPaintParticle,
                              MyPaintReplaceImage, MyChannelCounter>();
-  engine::RegisterComponents<PaintGUI, PaintBrushUIBtn, Paint3DItem, UndoRedoComponent, BrushGroup,
-                             PaintCloneMaterial>();
+  engine::RegisterComponents<PaintGUI, PaintBrushUIBtn, Paint3DItem, UndoRedoComponent>();
   engine::RegisterComponents<PaintGroupItem, PaintGroupItem_Infinite, BrushFamilyTabs, GalleryPaint,
                              ReplaceImagetGuide, BrushRewardProgress>();
 }

@@ -40,12 +40,15 @@ class RoleManager : public Singleton<RoleManager> {
 
   /// Index to garment ID, in the order of saving.
   engine::Json GetRankClothIDList() const;
+  void SaveRankClothIDList(engine::Json designs);
   /// Gives out the next index.
   std::string GetRankClothIndex();
   void RankClothListAdd(const std::string& clothID, const std::string& clothIndex);
   void RankClothListRemove(const std::string& clothIndex);
   /// Design index to piece ID, for the saved pieces of one sub type.
   engine::Json GetClothSubList(ClothSubType type) const;
+  std::optional<std::string> GetClothSubID(ClothSubType type, const std::string& clothIndex) const;
+  void SaveClothSubList(ClothSubType type, engine::Json pieces);
   void ClothSubListAdd(ClothSubType type, const std::string& subID, const std::string& clothIndex,
                        bool noCall = false);
   void ClothSubListRemove(ClothSubType type, const std::string& clothIndex, bool noCall = false);
@@ -59,6 +62,11 @@ class RoleManager : public Singleton<RoleManager> {
                      engine::Json v, bool noCall = false);
   void AddClothDataV(const std::string& clothID, const std::string& clothIndex, ClothDataType type,
                      int add, bool noCall = false);
+  void RemoveClothDataV(const std::string& clothID, const std::string& clothIndex,
+                        ClothDataType type, bool noCall = false);
+  /// Every design's values, by their keys.
+  engine::Json GetClothDataList() const;
+  void SaveClothDataList(engine::Json values);
   engine::Json GetClothDataByKey(const std::string& key, engine::Json def = {}) const;
   void SetClothDataByKey(const std::string& key, engine::Json value, bool noCall = false);
   void RemoveClothDataByKey(const std::string& key, bool noCall = false);
@@ -66,7 +74,8 @@ class RoleManager : public Singleton<RoleManager> {
   engine::Json GetRankDataByKey(const std::string& key, engine::Json def = {}) const;
   void SetRankDataByKey(const std::string& key, engine::Json value, bool noCall = false);
 
-  // Each read makes a new texture that bears the picture's name; null when it is missing or damaged.
+  // Each read makes a new texture that bears the picture's name; null when it is missing or
+  // damaged.
   engine::TexturePtr GetRankClothIconSprite(const std::string& clothID,
                                             const std::string& clothIndex) const;
   /// The figure alone, from the newest scene-mode design of that garment.
@@ -80,6 +89,9 @@ class RoleManager : public Singleton<RoleManager> {
                                                    const std::string& clothIndex, int i);
   /// False for a null texture and when the file could not be written.
   bool SaveTextureData(const std::string& spriteName, const engine::TexturePtr& texture);
+  bool SavePhotoTexture(const std::string& spriteName) {
+    return SaveTextureData(spriteName, PhotoTex);
+  }
   /// Writes FadePhotoTex, if any, and then announces "ClothSceneIcon" with the garment's ID.
   void SaveSceneClothIconTexture(const std::string& spriteName, const std::string& clothID);
   /// Writes the main texture of the first renderer at or below `item`.

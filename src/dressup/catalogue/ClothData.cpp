@@ -8,10 +8,12 @@
 ClothSubData::ClothSubData(::ClothSubType type, std::string pieceID)
     : ID(std::move(pieceID)),
       ClothSubType(type),
-      ClothSplitData(SC::GetC<ClothManager>()->GetSplitData(ID, type)) {
-  const std::string name = engine::EnumName(type);
-  UIName = SC::GetC<MessageManager>()->GetMessageWithDefault(name, name);
-  UIBtnImage = SmallManager::LoadSprite(name + "_BtnImage");
+      UIBtnImage(SmallManager::LoadSprite(engine::EnumName(type) + "_BtnImage")),
+      ClothSplitData(SC::GetC<ClothManager>()->GetSplitData(ID, type)) {}
+
+std::string ClothSubData::UIName() const {
+  const std::string name = engine::EnumName(ClothSubType);
+  return SC::GetC<MessageManager>()->GetMessageWithDefault(name, name);
 }
 
 ClothData::ClothData(const engine::Json& row)

@@ -7,10 +7,11 @@
 struct ClothSubData {
   ClothSubData(::ClothSubType type, std::string pieceID);
 
+  /// The sub type's name in the current language.
+  std::string UIName() const;
+
   std::string ID;
   ::ClothSubType ClothSubType;
-  /// The sub type's name and button image.
-  std::string UIName;
   engine::SpritePtr UIBtnImage;
   /// Null when the piece has no row.
   ::ClothSplitData* ClothSplitData;

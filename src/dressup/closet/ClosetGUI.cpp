@@ -107,7 +107,7 @@ void ClosetGUI::OnEnable() {
 }
 
 void ClosetGUI::OnStart() {
-  ActivePop();
+  HideAllPop();
   SC::GetC<BindPropManager>()->BindCustomProp(Closet()->RoomPlayerEntity(), Key::SortClothing,
                                               {this, &ClosetGUI::SortStateChange}, true);
 }
@@ -149,7 +149,7 @@ void ClosetGUI::StartSortCloth() { Closet()->SetSortCloth(true); }
 
 void ClosetGUI::CancleSortCloth() {
   ClothEntity = nullptr;
-  ActivePop();
+  HideAllPop();
   Closet()->SetSortCloth(false);
 }
 
@@ -162,7 +162,10 @@ void ClosetGUI::PhotoBtnClickInsertAD() {
   SC::GetC<SmallManager>()->ShowInsertAd();
 }
 
-void ClosetGUI::PhotoSuccess() { Closet()->StartPhoto(); }
+void ClosetGUI::PhotoSuccess() {
+  // An advert's reward comes a moment after it closes, by when the player may have left.
+  if (IsRunning()) Closet()->StartPhoto();
+}
 
 void ClosetGUI::ShowUnlockClosetPop(ClosetComponent* c) {
   ActivePop("UnlockCloset");
@@ -185,7 +188,7 @@ void ClosetGUI::UnlockCloset() {
 void ClosetGUI::CancleUnlockCloset() {
   NoSortNode->SetActive(true);
   ClosetC = nullptr;
-  ActivePop();
+  HideAllPop();
 }
 
 void ClosetGUI::ShowSortPop(Entity* piece) {
@@ -216,7 +219,7 @@ void ClosetGUI::DeleteClothSuccess() {
 
 void ClosetGUI::CancleDeleteCloth() {
   SortNode->SetActive(true);
-  ActivePop();
+  HideAllPop();
   Closet()->SetSortNode(false);
   if (Node* hanger = ClosetManager::GetPlayeNodeByClothEntity(ClothEntity)) {
     hanger->SetLocalPosition(engine::Vec3(0));

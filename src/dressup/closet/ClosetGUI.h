@@ -30,8 +30,9 @@ class ClosetGUI : public BaseGUI {
   void OnDisable() override;
 
   void SetUpPhotoButton();
-  /// Shows that dialog, or none for an empty name.
-  void ActivePop(std::string_view name = {});
+  /// Shows that dialog alone.
+  void ActivePop(std::string_view name);
+  void HideAllPop() { ActivePop({}); }
   void CheckClothFull();
   void SortStateChange();
 

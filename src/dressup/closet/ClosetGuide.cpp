@@ -27,10 +27,12 @@ void ClosetGuide::Update() {
   if (engine::Input::Get().KeyDown(engine::Key::K)) DoGuide(true);
 }
 
+int ClosetGuide::MinGuideLevel() { return GameSetting::Ins()->EnterClosetGuideMinLevel; }
+
 void ClosetGuide::DoGuide(bool force) {
   if (!GuideMask) return;
   const int level = SC::GetC<LevelManager>()->GetNowLevelI(ModeType::Demo);
-  if (!force && level < GameSetting::Ins()->EnterClosetGuideMinLevel) return;
+  if (!force && level < MinGuideLevel()) return;
   GuideMask->GetNode()->SetActive(true);
   GuideMask->ToTarget();
 }

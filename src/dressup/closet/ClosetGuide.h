@@ -11,6 +11,7 @@ class GuideMask;
 /// has a guide mask below it, which it finds only after its first showing.
 class ClosetGuide : public engine::Component {
  public:
+  static int MinGuideLevel();
   /// With `force` at any level.
   void DoGuide(bool force);
 

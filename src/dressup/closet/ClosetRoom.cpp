@@ -219,6 +219,7 @@ void ClosetManager::StartPhoto() {
   SC::GetC<PlayerManager>()->SetNowPlayerTag(Key::CloakRoomPlayer);
   Place(CameraTransState::Photo);
   UseStageView();
+  SC::GetC<MapManager>()->Start();
   SC::GetC<MapManager>()->RandomBG();
   SC::GetC<GUIManager>()->HideGUI(GUIStringLocal::ClosetGUI);
   SC::GetC<GUIManager>()->ShowGUI(GUIStringLocal::TakePhotoGUI);
@@ -235,6 +236,7 @@ void ClosetManager::PhotoOver() {
   Place(CameraTransState::ClosetEnter);
   UsePerspective();
   SC::GetC<RoleManager>()->SaveClosetData();
+  SC::GetC<MapManager>()->ClearAll();
   SC::GetC<MapManager>()->BaseBG();
   ShowLevelCharacter(true);
   HideRoomNode();

@@ -79,8 +79,8 @@ void ClosetManager::ResetToClothEntity(ClothSubType st) {
 void ClosetManager::CheckNoneCloth() {
   for (const StartClothMatchData& row : ClosetSetting::Ins()->StartClothUnMatchDataList) {
     Node* object = closet::Ref<Node>(RoomPlayerEntity(), closet::StartPieceKey(row.ClothSubType));
-    if (object)
-      object->SetActive(std::ranges::none_of(row.UnMatchClothSubTypeS, Worn<ClothSubType>));
+    const bool covered = std::ranges::any_of(row.UnMatchClothSubTypeS, Worn<ClothSubType>);
+    if (object) object->SetActive(!covered);
   }
 }
 

@@ -44,7 +44,7 @@ void BuffGroupItem::ClickChooseItem(::ItemGroupType type, const std::string& id)
   const ItemBaseData* lace = SC::GetC<ItemManager>()->GetItemData(type, id);
   if (!lace) return;
   GroupItem::ClickChooseItem(type, id);
-  SC::GetC<BuffManager>()->ToggleLace(lace->StepSubType, id);
+  SC::GetC<BuffManager>()->BuffItemChoose(lace->StepSubType, id);
 }
 
 void BuffGroupItem::BuffIDChange() { RefeshAllItemChoose(ItemGroupType, StepSubType::None); }
@@ -83,7 +83,7 @@ void BuffGroupItem_Infinite::ClickChooseItem(ItemGroupType type, const std::stri
   if (!lace) return;
   GroupItem_Infinite::ClickChooseItem(type, id);
   const auto worn = SC::GetC<BuffManager>()->GetNowID(lace->StepSubType);
-  SC::GetC<BuffManager>()->ToggleLace(lace->StepSubType, lace->ID);
+  SC::GetC<BuffManager>()->BuffItemChoose(lace->StepSubType, lace->ID);
 
   auto* requirements = SC::GetC<RequireManager>();
   if (worn != lace->ID) requirements->AddUseItemID(type, lace->ID, true);

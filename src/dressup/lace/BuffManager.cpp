@@ -88,7 +88,7 @@ void BuffManager::SetNowID(const std::optional<std::string>& ID, bool callback) 
   SetNowID(CurrentSlot(), ID, callback);
 }
 
-void BuffManager::ToggleLace(StepSubType type, const std::string& ID) {
+void BuffManager::BuffItemChoose(StepSubType type, const std::string& ID) {
   if (type != CurrentSlot()) SC::GetC<StepManager>()->SetStepSubType(type);
   SetNowID(type, GetNowID(type) == ID ? std::nullopt : std::optional(ID));
 }
@@ -107,14 +107,21 @@ std::string BuffManager::GetIndex(StepSubType type, std::string_view tag) {
 
 void BuffManager::BuffIDChange() {
   const StepSubType slot = CurrentSlot();
-  const std::string list = GetIndex(slot, StoreKeyLocal::BuffEntity);
-  auto* items = SC::GetC<ItemManager>();
-  items->ClearItem(list);
-  if (const LaceData* lace = GetLaceData(slot)) {
-    items->CreateItem(lace->PrefabName, list,
-                      {this, std::bind_front(&BuffManager::InitBuffItem, this, slot)},
-                      /*single=*/true);
-  }
+  ClearBuffItem(slot, StoreKeyLocal::BuffEntity);
+  CreateBuffItem(slot);
+}
+
+void BuffManager::ClearBuffItem(StepSubType slot, std::string_view tag) {
+  SC::GetC<ItemManager>()->ClearItem(GetIndex(slot, tag));
+}
+
+void BuffManager::CreateBuffItem(StepSubType slot) {
+  const LaceData* lace = GetLaceData(slot);
+  if (!lace) return;
+  SC::GetC<ItemManager>()->CreateItem(
+      lace->PrefabName, GetIndex(slot, StoreKeyLocal::BuffEntity),
+      {this, std::bind_front(&BuffManager::InitBuffItem, this, slot)},
+      /*single=*/true);
 }
 
 void BuffManager::InitBuffItem(StepSubType slot, Node* item) {
@@ -131,7 +138,7 @@ void BuffManager::ClearAllBuff(std::string_view tag) {
   if (!step) return;
   for (const StepSubData& slot : step->SubDataList) {
     SetNowID(slot.StepSubType, std::nullopt, false);
-    SC::GetC<ItemManager>()->ClearItem(GetIndex(slot.StepSubType, tag));
+    ClearBuffItem(slot.StepSubType, tag);
   }
 }
 

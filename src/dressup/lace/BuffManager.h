@@ -43,7 +43,7 @@ class BuffManager : public Singleton<BuffManager> {
   void SetNowID(const std::optional<std::string>& ID, bool callback = true);
   /// What a tap on a lace does: its slot becomes the current one, and the lace goes on or, when it
   /// was on, comes off.
-  void ToggleLace(StepSubType type, const std::string& ID);
+  void BuffItemChoose(StepSubType type, const std::string& ID);
   /// Without an ID, the slot's chosen lace.
   LaceData* GetLaceData(StepSubType type, const std::optional<std::string>& ID = std::nullopt);
   void CallbackBuffID(const std::optional<std::string>& ID);
@@ -69,6 +69,8 @@ class BuffManager : public Singleton<BuffManager> {
   void UnBindCustom();
   void BuffIDChange();
   void BuffColorChange(Entity* gObj, const PropValue& value);
+  static void ClearBuffItem(StepSubType slot, std::string_view tag);
+  void CreateBuffItem(StepSubType slot);
   void InitBuffItem(StepSubType slot, engine::Node* item);
   void ClearAllBuff(std::string_view tag);
 

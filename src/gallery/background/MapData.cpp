@@ -8,8 +8,12 @@
 MapData::MapData(const engine::Json& row)
     : ID(RowText(row, "ID")),
       PriceID(RowText(row, "PriceID")),
-      UIName(SC::GetC<MessageManager>()->GetMessage(RowText(row, "UIName"))),
-      MapBG(SmallManager::GetTexture(RowText(row, "Map"))) {}
+      MapBG(SmallManager::GetTexture(RowText(row, "Map"))),
+      nameID(RowText(row, "UIName")) {}
+
+std::string MapData::UIName() const {
+  return SC::GetC<MessageManager>()->GetMessageWithDefault(nameID, "");
+}
 
 bool MapData::Lock() const { return !SC::GetC<MapManager>()->IsUnlock(ID, PriceID); }
 

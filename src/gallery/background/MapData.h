@@ -11,10 +11,13 @@ struct MapData {
 
   bool Lock() const;
   bool Choose() const;
+  /// In the current language.
+  std::string UIName() const;
 
   std::string ID;
   std::string PriceID;
-  /// In the language of the record's first lookup.
-  std::string UIName;
   engine::TexturePtr MapBG;
+
+ private:
+  std::string nameID;
 };

@@ -1,7 +1,5 @@
 #include "gallery/background/MapGUI.h"
 
-#include <utility>
-
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
 #include "engine/scene/Fields.h"
@@ -21,13 +19,9 @@ void MapGUI::OnCreate() {
 }
 
 void MapGUI::ListChange() {
-  Change = true;
   if (GetNode()->IsActiveInHierarchy()) Refesh();
 }
 
-void MapGUI::Refesh() {
-  if (!std::exchange(Change, false)) return;
-  GetNode()->At<UIList>("Group")->Refresh(SC::GetC<MapManager>()->Count());
-}
+void MapGUI::Refesh() { GetNode()->At<UIList>("Group")->Refresh(SC::GetC<MapManager>()->Count()); }
 
 void MapGUI::Back() { SC::GetC<GUIManager>()->HideGUI(GUIStringLocal::MapGUI); }

@@ -21,7 +21,4 @@ class MapGUI : public BaseGUI {
  private:
   void ListChange();
   void Refesh();
-
-  /// The list must be rebuilt.
-  bool Change = true;
 };

@@ -20,7 +20,7 @@ void MapItem::Refresh(int index) {
 
   const bool locked = data->Lock();
   const bool chosen = data->Choose();
-  cell->At<engine::Text>("Name")->text = data->UIName;
+  cell->At<engine::Text>("Name")->text = data->UIName();
   cell->At<engine::RawImage>("RawImage")->texture = data->MapBG;
   cell->At("Lock")->SetActive(locked);
   cell->At("Unlock")->SetActive(!locked);
@@ -38,7 +38,10 @@ void MapItem::ShowPrice() {
 }
 
 void MapItem::ChooseItem() {
-  if (!data->Choose()) SC::GetC<MapManager>()->SetNowMapBGID(data->ID);
+  auto* maps = SC::GetC<MapManager>();
+  // A random picture or a mode's own may have taken the chosen one's place on the stage.
+  if (data->Choose()) return maps->ChangeBG(data->ID);
+  maps->SetNowMapBGID(data->ID);
 }
 
 void MapItem::UnlockItem() { SC::GetC<MapManager>()->UnlockItem(data->ID, data->PriceID); }

@@ -46,7 +46,7 @@ std::string MapManager::IdAt(int index) const {
 }
 
 std::string MapManager::GetNowMapBGID() const {
-  return Player().GetRoleData(StoreKeyLocal::MapBGID, IdAt(0));
+  return Player().GetRoleData(StoreKeyLocal::MapBGID, GetDefaultBGID());
 }
 
 void MapManager::SetNowMapBGID(const std::string& itemID, bool nocallback) {

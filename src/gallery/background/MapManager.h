@@ -15,7 +15,8 @@ class MapManager : public Singleton<MapManager> {
  public:
   void Init() override;
 
-  /// From here to ClearAll the stage follows the player's choice, if GameSetting::ChangePhotoBG.
+  /// From here to ClearAll, a level or a closet photo, the stage follows the player's choice, if
+  /// GameSetting::ChangePhotoBG.
   void Start();
   void ClearAll();
 
@@ -25,9 +26,12 @@ class MapManager : public Singleton<MapManager> {
   const MapData* GetData();
   const MapData* GetDataByIndex(int index);
   int Count() const;
+  /// The records built so far.
+  const std::deque<MapData>& DataConfig() { return dataConfig.Records(); }
 
   /// The first row until the player has chosen; empty without rows.
   std::string GetNowMapBGID() const;
+  std::string GetDefaultBGID() const { return IdAt(0); }
   void SetNowMapBGID(const std::string& itemID, bool nocallback = false);
 
   bool IsUnlock(const std::string& itemID, const std::string& priceID) const;

@@ -31,7 +31,7 @@ void RoleManager::SaveClosetData() {
 
 void RoleManager::ListDesign(const std::string& clothID, const std::string& clothIndex) {
   RankClothListAdd(clothID, clothIndex);
-  SaveTextureData(GetClothDataKey(clothID, clothIndex, ClothDataType::ClothIcon), PhotoTex);
+  SavePhotoTexture(GetClothDataKey(clothID, clothIndex, ClothDataType::ClothIcon));
 }
 
 void RoleManager::SaveClothMaterialData(const std::string& clothID, const std::string& clothIndex) {

@@ -2,6 +2,7 @@
 #include "core/storage/JsonManager.h"
 #include "core/storage/RoleData.h"
 #include "core/storage/RoleManager.h"
+#include "engine/base/Strings.h"
 
 using engine::Json;
 
@@ -13,6 +14,20 @@ std::string ClothSubListKey(ClothSubType type) {
   return StoreKeyLocal::ClothSubList + engine::EnumName(type);
 }
 
+/// Over the designs of both painting set-ups and the closet's pieces, which share one counter.
+int HighestListedIndex() {
+  std::vector<std::string> keys{"RankClothList2D", "RankClothList3D"};
+  for (ClothSubType type : kClothSubTypes) keys.push_back(ClothSubListKey(type));
+  int highest = 0;
+  for (const std::string& key : keys) {
+    const Json list = SC::GetC<RoleData>()->GetRoleData(key);
+    for (const auto& design : list.items()) {
+      highest = std::max(highest, engine::ParseInt(design.key()).value_or(0));
+    }
+  }
+  return highest;
+}
+
 }  // namespace
 
 Json RoleManager::GetRankClothIDList() const {
@@ -21,8 +36,16 @@ Json RoleManager::GetRankClothIDList() const {
 
 std::string RoleManager::GetRankClothIndex() {
   auto* data = SC::GetC<RoleData>();
-  data->AddRoleData(StoreKeyLocal::RankClothIndex, 1);
-  return std::to_string(data->GetRoleData(StoreKeyLocal::RankClothIndex, 0));
+  // A damaged counter must not lead to an index in use, whose pictures would be overwritten.
+  const int last =
+      std::max(data->GetRoleData(StoreKeyLocal::RankClothIndex, 0), HighestListedIndex());
+  const int next = SaturatedInt(last + 1.0);
+  data->SetRoleData(StoreKeyLocal::RankClothIndex, next);
+  return std::to_string(next);
+}
+
+void RoleManager::SaveRankClothIDList(Json designs) {
+  Store().SetJsonData(StoreKeyLocal::RankClothList(), std::move(designs));
 }
 
 void RoleManager::RankClothListAdd(const std::string& clothID, const std::string& clothIndex) {
@@ -35,6 +58,15 @@ void RoleManager::RankClothListRemove(const std::string& clothIndex) {
 
 Json RoleManager::GetClothSubList(ClothSubType type) const {
   return Store().GetJsonData(ClothSubListKey(type));
+}
+
+std::optional<std::string> RoleManager::GetClothSubID(ClothSubType type,
+                                                      const std::string& clothIndex) const {
+  return Store().GetJsonDataValue(ClothSubListKey(type), clothIndex, std::nullopt);
+}
+
+void RoleManager::SaveClothSubList(ClothSubType type, Json pieces) {
+  Store().SetJsonData(ClothSubListKey(type), std::move(pieces));
 }
 
 void RoleManager::ClothSubListAdd(ClothSubType type, const std::string& subID,
@@ -68,6 +100,19 @@ void RoleManager::AddClothDataV(const std::string& clothID, const std::string& c
                                 ClothDataType type, int add, bool noCall) {
   const double sum = double(GetClothDataV(clothID, clothIndex, type)) + add;
   SetClothDataV(clothID, clothIndex, type, SaturatedInt(sum), noCall);
+}
+
+void RoleManager::RemoveClothDataV(const std::string& clothID, const std::string& clothIndex,
+                                   ClothDataType type, bool noCall) {
+  RemoveClothDataByKey(GetClothDataKey(clothID, clothIndex, type), noCall);
+}
+
+Json RoleManager::GetClothDataList() const {
+  return Store().GetJsonData(StoreKeyLocal::ClothDataList());
+}
+
+void RoleManager::SaveClothDataList(Json values) {
+  Store().SetJsonData(StoreKeyLocal::ClothDataList(), std::move(values));
 }
 
 Json RoleManager::GetClothDataByKey(const std::string& key, Json def) const {

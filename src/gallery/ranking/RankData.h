@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/entity/JsonValues.h"
 #include "engine/render/Resources.h"
 
 /// One entry of the ranking. What can change is read from the player's data each time.
@@ -17,7 +18,9 @@ class RankData {
   virtual bool Like() const = 0;
   virtual void SetLike(bool like) = 0;
 
-  void AddHeart(int count) { SetHeart(Heart() + count); }
+  /// No further than an int reaches.
+  int HeartPlus(int count) const { return SaturatedInt(double(Heart()) + count); }
+  void AddHeart(int count) { SetHeart(HeartPlus(count)); }
 
   std::string ID;
   std::string ClothID;

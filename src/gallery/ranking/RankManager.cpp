@@ -4,7 +4,6 @@
 
 #include "core/config/GameSetting.h"
 #include "core/helpers/Helper.h"
-#include "core/storage/JsonManager.h"
 #include "core/storage/RoleData.h"
 #include "core/storage/RoleManager.h"
 #include "engine/base/Calendar.h"
@@ -69,7 +68,8 @@ std::string RankManager::GetRankLevel(const RankData& data, const RankDataList& 
 
   const int shown = std::max(GameSetting::Ins()->WorldRankCount, 1);
   if (position < shown) return std::to_string(position + 1);
-  return std::to_string(shown + rankList[shown - 1]->Heart() - rankList[position]->Heart());
+  const int64_t gap = int64_t(rankList[shown - 1]->Heart()) - rankList[position]->Heart();
+  return std::to_string(shown + gap);
 }
 
 std::string RankManager::GetRankLevel(const RankData& data) {
@@ -98,14 +98,14 @@ void RankManager::AddHeartByDay(bool force) {
 
   data->SetRoleData(StoreKeyLocal::LastStartGameTime, today);
   // All designs grow in one write of the save, or hundreds of them would hold up the start.
-  auto* store = SC::GetC<JsonManager>();
-  Json values = store->GetJsonData(StoreKeyLocal::ClothDataList());
+  auto* store = SC::GetC<RoleManager>();
+  Json values = store->GetClothDataList();
   for (const auto& design : GetPlayerList(false)) {
     values[RoleManager::GetClothDataKey(design->ClothID, design->ClothIndex,
                                         ClothDataType::Heart)] =
-        design->Heart() + GetHeartByStar(HeartType::PlayerGrow, design->Star());
+        design->HeartPlus(GetHeartByStar(HeartType::PlayerGrow, design->Star()));
   }
-  store->SetJsonData(StoreKeyLocal::ClothDataList(), std::move(values));
+  store->SaveClothDataList(std::move(values));
   for (const auto& rival : GetAIList(false)) rival->AddHeart(1);
 }
 

@@ -42,9 +42,11 @@ void Paint3DItem::OnBeginDrag(const PointerEvent& event) {
 }
 
 void Paint3DItem::OnDrag(const PointerEvent& event) {
+  if (!scrollView) return;
+  // Measured each time: a brush panel slides, and lies flat behind its tab when its cells are made.
+  const engine::Rect area = scrollView->GetNode()->GetRect()->WorldRect();
   const engine::Vec2 point = SC::GetC<SmallManager>()->UIScreenToWorldPoint({event.position, 0});
-  const bool within = point == glm::clamp(point, scrollArea.min, scrollArea.Max());
-  if (scrollView && within) scrollView->OnDrag(event);
+  if (point == glm::clamp(point, area.min, area.Max())) scrollView->OnDrag(event);
 }
 
 void Paint3DItem::OnEndDrag(const PointerEvent& event) {
@@ -56,7 +58,4 @@ void Paint3DItem::Describe(engine::Fields& fields) {
   fields.Add("HitWorldPosOffset", HitWorldPosOffset);
 }
 
-void Paint3DItem::OnCreate() {
-  scrollView = GetNode()->GetInParents<engine::ScrollView>();
-  if (scrollView) scrollArea = scrollView->GetNode()->GetRect()->WorldRect();
-}
+void Paint3DItem::OnCreate() { scrollView = GetNode()->GetInParents<engine::ScrollView>(); }

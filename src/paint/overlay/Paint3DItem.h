@@ -35,6 +35,4 @@ class Paint3DItem : public engine::Component, public engine::DragHandler {
 
  private:
   engine::Handle<engine::ScrollView> scrollView;
-  /// In the world, as it was at creation.
-  engine::Rect scrollArea;
 };

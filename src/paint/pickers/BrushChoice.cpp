@@ -19,8 +19,8 @@ std::optional<std::string> GetChooseID(ItemGroupType family) {
   auto* paint = SC::GetC<PaintManager>();
   const StepSubType subStep = SubStepOf(family);
   if (auto id = paint->GetBrushID(subStep)) return id;
-  if (const auto fallback = paint->GetDefautID(subStep))
-    paint->SetBrushID(subStep, fallback, false);
+  const auto fallback = paint->GetDefautID(subStep);
+  if (fallback) paint->SetBrushID(subStep, fallback, false);
   return std::nullopt;
 }
 

@@ -34,7 +34,13 @@ void GalleryPaint::OnEnable() {
 
 BrushData* GalleryPaint::BrushData() {
   if (brushData) return brushData;
-  brushData = SC::GetC<BrushManager>()->GetData(StoreKeyLocal::GalleryImageID);
+  auto* brushes = SC::GetC<BrushManager>();
+  // The other main screen's button may have made it, and the first record of an ID is the one that
+  // paints.
+  for (::BrushData& made : brushes->DataConfig()) {
+    if (made.ID == BrushID) return brushData = &made;
+  }
+  brushData = brushes->GetData(StoreKeyLocal::GalleryImageID);
   if (brushData) {
     brushData->ID = BrushID;
   } else {

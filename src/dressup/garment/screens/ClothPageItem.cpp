@@ -13,7 +13,8 @@ void ClothPageItem::Refresh(int index) {
   auto* button = GetNode()->Find<engine::Button>("Unlock");
   if (!button) return;
   const ItemIDs garments = SC::GetC<ItemGroupManager>()->GetModeItemIDList(ItemGroupType::Cloth);
-  const ClothData* garment = SC::GetC<ClothManager>()->GetData(garments.at(size_t(index)));
+  if (index >= std::ssize(garments)) return;
+  const ClothData* garment = SC::GetC<ClothManager>()->GetData(garments[index]);
   if (!garment) return;
   GetNode()->At<engine::Image>("Unlock/Image")->sprite = garment->UIImage;
   button->interactable = !garment->Lock();

@@ -85,7 +85,7 @@ void GameGUIBase::PaintClothChange() {
 void GameGUIBase::CreatePaintClothView(const ClothSubData& data, Node* viewItem) {
   Node* tab = CHelper::CreateItem(ClothBtnItem);
   for (const Node* look : {tab->At("Choose"), tab->At("NoChoose")}) {
-    look->At<engine::Text>("Text")->text = data.UIName;
+    look->At<engine::Text>("Text")->text = data.UIName();
     look->At<engine::Image>("Image")->sprite = data.UIBtnImage;
   }
   auto& click = tab->Get<engine::Button>()->onClick;
