@@ -12,6 +12,11 @@
 #include "engine/base/Png.h"
 #include "engine/scene/Node.h"
 #include "support/GameFixture.h"
+#include "core/pools/SceneManager.h"
+#include "core/pools/PoolManager.h"
+#include "core/camera/CcameraManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Fields.h"
 
 namespace {
 
@@ -88,6 +93,47 @@ TEST_F(CoreServicesTest, ElementsWaitForTheirTemplateAndReturnOnTimeOnce) {
   EXPECT_THAT(crowns,
               ElementsAre(crowns[0], crowns[1], crowns[1], crowns[1], testing::Ne(crowns[1])));
   EXPECT_TRUE(crowns[1]->IsActive());
+}
+
+TEST_F(CoreServicesTest, SceneObjectsAndPlainNodesComeFromTheirPools) {
+  Boot();
+  Get<SceneManager>()->CreateSceneObjectOnlyOne("WinEff");
+  Get<SceneManager>()->CreateSceneObjectOnlyOne("WinEff");
+  Get<SceneManager>()->CreateSceneObjectWithParent("WinEff", "Corner");
+  EXPECT_EQ(Find("Scene")->ChildCount(), 2);
+  Node* parked = Find("Scene/Corner/WinEff");
+  ASSERT_TRUE(parked);
+
+  GameElementManager& elements = *Get<GameElementManager>();
+  elements.ThrowObjectIntoPool(parked);
+  EXPECT_FALSE(parked->IsActive());
+  EXPECT_EQ(elements.GetObjectFromPoolByName("WinEff"), parked);
+  EXPECT_EQ(elements.GetObjectFromPoolByNode(parked, "Other", {})->Name(), "Other");
+}
+
+TEST(PoolManagerTest, HandsObjectsOutOnceAndOldestFirst) {
+  PoolManager pool;
+  const auto first = std::make_shared<int>(1), second = std::make_shared<int>(2);
+  pool.AddList<int>("Number", {first, second, first});
+  EXPECT_EQ(pool.GetClass<int>("Number"), first);
+  EXPECT_EQ(pool.CreateClass<int>("Number"), second);
+  EXPECT_EQ(pool.GetClass<int>("Number"), nullptr);
+  EXPECT_EQ(*pool.CreateClass<int>("Number"), 0);
+}
+
+TEST_F(CoreServicesTest, TheCameraStartsItsPathAgainIfItHasOne) {
+  Boot();
+  Get<CcameraManager>()->DoPath();
+  Node* camera = Find("MainCamera");
+  camera->SetActive(false);
+  engine::Fields(*camera->Add<engine::Animator>())
+      .Read(Json::parse(R"({"Clips": {"Pan": {"Tracks": {".": {"Position": [[0, [0, 0, 0]], [1, [3, 0, 0]]]}}}}})"), {.node = camera});
+  camera->SetActive(true);
+  Wait(1.2f);
+  EXPECT_FLOAT_EQ(camera->LocalPosition().x, 3);
+  Get<CcameraManager>()->DoPath();
+  Frames();
+  EXPECT_LT(camera->LocalPosition().x, 0.5f);
 }
 
 TEST_F(CoreServicesTest, AStreamedImageIsLoadedOnceAndTriedAgainAfterAFailure) {

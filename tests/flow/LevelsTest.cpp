@@ -37,6 +37,16 @@ TEST_F(LevelsTest, SeveralDaysCanPassAtOnceAndTheRestIsKept) {
   }
 }
 
+TEST_F(LevelsTest, AbsurdSavedCountersNeitherHangNorLeaveTheLevelWithoutAClient) {
+  ReplaceTable("GameDayConfig", Json::parse(R"({"all": [{"Day": 1, "NeedCloth": 2}]})"));
+  PrepareSave({{"FinishExp", 2'000'000'000}, {"GameDay", -7}, {"DemoLevel", -7}});
+  Boot();
+  EXPECT_TRUE(Get<RequireManager>()->GetRequireData());
+  EXPECT_EQ(Get<GameDayManager>()->GetNowDayI(), 1);
+  Get<GameDayManager>()->AddExp(1);
+  EXPECT_EQ(Get<GameDayManager>()->GetFinishedExp(), 1);
+}
+
 TEST_F(LevelsTest, TheRewardIsABrushUntilTheNextGarmentsDayHasCome) {
   Boot();
   const auto settle = [] {

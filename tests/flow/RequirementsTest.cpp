@@ -91,6 +91,15 @@ TEST_F(RequirementsTest, BrushesAndLacesStillCountAfterAStepBack) {
   EXPECT_EQ(Wishes().GetRequireFinshedScorePer(), 1);
 }
 
+TEST_F(RequirementsTest, ANewRequirementIsAnnouncedWithoutTheMarksOfTheLast) {
+  Wishes().SetRequireID("1");
+  Wishes().FinishedRequire(Color, "4", /*save=*/true, /*nocallback=*/true);
+  std::optional<bool> marked;
+  Get<RoleData>()->Bind("RequireChange", [&] { marked = Wishes().CheckRequireFinished(Color, "4"); });
+  Wishes().SetRequireID("5");
+  EXPECT_EQ(marked, false);
+}
+
 TEST_F(RequirementsTest, ARandomClientDrawsAnewEachTime) {
   std::set<std::pair<size_t, size_t>> counts;
   for (int i = 0; i < 100; ++i) {

@@ -15,6 +15,10 @@
 #include "ui/widgets/MyText.h"
 #include "ui/widgets/UIResourceLoadManager.h"
 #include "ui/widgets/UpdateTitleComponent.h"
+#include "engine/render/Images.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "ui/widgets/RawImageSetRenderTexture.h"
 
 using namespace engine;
 
@@ -70,12 +74,10 @@ TEST_F(WidgetTest, TheGoldCounterCatchesUpWhenItIsShownAgain) {
   EXPECT_EQ(amount->text, "2147483647");
 }
 
-TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolderAndFromBuiltInAtlases) {
+TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolder) {
   const std::filesystem::path assets = OwnAssets();
-  ASSERT_FALSE(
-      ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png", EncodePng(Bitmap(3, 2))));
-  ASSERT_FALSE(ReplaceFile(assets / "Resources/SpriteAtlas/Rewards.json",
-                           R"({"Sprites": ["Coin", "StarFull"]})"));
+  ASSERT_FALSE(ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png",
+                           EncodePng(Bitmap(3, 2))));
   Boot();
   MyImage* image = Node::Create("Logo")->Add<MyImage>();
   image->moreLanguage = true;
@@ -85,10 +87,43 @@ TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolderAndFromBuiltInAtlases) {
   image->SetPdfPath("Assets/Sources/Image/CopyImage/Language/Chinese/Logo.png");
   ASSERT_TRUE(RunUntil([&] { return image->sprite != nullptr; }));
   EXPECT_EQ(image->sprite->Size(), Vec2(3, 2));
+}
+
+TEST_F(WidgetTest, ABakedAtlasIsStreamedToAnImageAndIsBuiltIn) {
+  Boot();
+  const auto show = [&](std::string path, std::string name) {
+    MyImage* image = Node::Create("Picture")->Add<MyImage>();
+    image->sprite = FindSprite("Coin");
+    image->m_AtlasPath = "Assets/Sources/Image/" + path;
+    image->ImageName = name;
+    Frames(5);
+    return image->sprite ? image->sprite->name : "";
+  };
+  EXPECT_EQ(show("Loading.spriteatlas", "Loading_Arch"), "Loading_Arch");
+  EXPECT_EQ(show("Loading.spriteatlas", "StarFull"), "");
+  EXPECT_EQ(show("Missing.spriteatlas", "Loading_Arch"), "Coin");
+  EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("missingatlas")));
+  EXPECT_EQ(show("Loading.SpriteAtlas", "Loading_Arch"), "Coin");
+  EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("LoadAtlas Path Error")));
 
   UIResourceLoadManager& atlases = *UIResourceLoadManager::Instance();
-  EXPECT_EQ(atlases.LoadSprites("Rewards").at(1), atlases.LoadSprite("Rewards", "StarFull"));
-  EXPECT_EQ(atlases.LoadSprite("Nothing", "Coin"), nullptr);
+  EXPECT_EQ(atlases.LoadSprites("Loading").at(1), atlases.LoadSprite("Loading", "Loading_Dress"));
+  EXPECT_EQ(atlases.LoadSprite("Missing", "Coin"), nullptr);
+}
+
+TEST_F(WidgetTest, ARawImageShowsItsRenderCameraIfTheSceneHasIt) {
+  Boot();
+  auto* camera = Node::Create("Player", Node::Create("RenderCamera"))->Add<Camera>();
+  camera->target = FindTexture("Coin");
+  using enum RawImageSetRenderTexture::RenderTexType;
+  for (const auto& [type, shown] : {std::pair{Player, "Coin"}, {Pack, "StarFull"}}) {
+    Node* node = Node::Create("View");
+    node->SetActive(false);
+    node->Add<RawImage>()->texture = FindTexture("StarFull");
+    node->Add<RawImageSetRenderTexture>()->type = type;
+    node->SetActive(true);
+    EXPECT_EQ(node->Get<RawImage>()->texture, FindTexture(shown));
+  }
 }
 
 TEST_F(WidgetTest, AHandleFollowsItsPointAndPassesDragsOnOnlyWhilePosing) {

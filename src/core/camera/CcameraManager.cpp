@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/animation/Animator.h"
 
 using engine::Vec3;
 
@@ -95,4 +96,8 @@ void CcameraManager::Rotate(Vec3 lastPos, Vec3 nowPos, Vec3 tp, float rotateSpee
   const float degrees = (lastPos.x - nowPos.x) * rotateSpeed;
   node->SetPosition(MathHelper::RotateFoward(node->Position(), tp, {0, 1, 0}, degrees));
   node->SetRotation(engine::FromEuler({0, degrees, 0}) * node->Rotation());
+}
+
+void CcameraManager::DoPath() {
+  if (auto* path = Camera() ? Camera()->GetNode()->Get<engine::Animator>() : nullptr) path->Restart();
 }

@@ -43,6 +43,8 @@ class CcameraManager : public Singleton<CcameraManager> {
   void SetFieldOfView(float view);
   /// Turns the camera about the upright through `tp`, by `rotateSpeed` degrees a pixel dragged.
   void Rotate(engine::Vec3 lastPos, engine::Vec3 nowPos, engine::Vec3 tp, float rotateSpeed);
+  /// Starts the camera along its path again: the default clip of an animator on it, if it has one.
+  void DoPath();
 
   CameraTransState NowCameraTransState = CameraTransState::None;
   CameraTransState CameraNowState = CameraTransState::None;

@@ -19,13 +19,17 @@ std::string MessageManager::GetMessageWithDefault(std::string_view id,
 std::string MessageManager::GetMessageWithLanguage(std::string_view id, std::string_view la,
                                                    std::string_view defaultValue,
                                                    const Params& param) const {
-  for (const std::string_view language : {la, std::string_view("English")}) {
-    const auto table = mAllMessage.find(language);
-    if (table == mAllMessage.end()) continue;
+  if (const auto table = mAllMessage.find(la); table != mAllMessage.end()) {
     const auto message = table->second.find(id);
     if (message != table->second.end()) return TextHelper::Format(message->second, param);
   }
-  return std::string(defaultValue);
+  return GetDefaultMessage(id, la, defaultValue, param);
+}
+
+std::string MessageManager::GetDefaultMessage(std::string_view id, std::string_view la, std::string_view defaultValue, const Params& param) const {
+  constexpr std::string_view kFallback = "English";
+  if (la == kFallback) return std::string(defaultValue);
+  return GetMessageWithLanguage(id, kFallback, defaultValue, param);
 }
 
 void MessageManager::ChangeLanguage(engine::Callback<> callback) {

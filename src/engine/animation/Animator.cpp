@@ -44,6 +44,10 @@ void Animator::CrossFade(const std::string& clip, float seconds) {
   }
 }
 
+void Animator::Restart() {
+  if (!Clips.clips.empty()) Play(Default.empty() ? Clips.clips.front().name : Default);
+}
+
 std::optional<float> Animator::ClipLength(std::string_view clip) const {
   const Clip* found = Clips.Find(clip);
   return found ? std::optional(found->length) : std::nullopt;
@@ -83,7 +87,7 @@ Animator::Channel* Animator::FindChannel(const Track& track) {
 }
 
 void Animator::Advance() {
-  if (!current_ && !Clips.clips.empty()) Play(Default.empty() ? Clips.clips.front().name : Default);
+  if (!current_) Restart();
   if (!current_) return;
   const auto taken = std::ranges::find_if(Transitions, [&](auto& way) { return CanTake(way); });
   if (taken != Transitions.end()) {

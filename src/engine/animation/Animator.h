@@ -51,6 +51,8 @@ class Animator : public Component {
   /// Goes to the start of that clip, whatever the transitions say; an unknown name is logged.
   void Play(const std::string& clip) { CrossFade(clip, 0); }
   void CrossFade(const std::string& clip, float seconds);
+  /// Goes to the start of the default clip, if there is any clip.
+  void Restart();
 
   /// Empty before its first frame.
   std::string_view CurrentClip() const { return current_ ? current_->name : std::string_view(); }

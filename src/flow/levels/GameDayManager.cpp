@@ -5,6 +5,7 @@
 #include "core/config/Table.h"
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
+#include <climits>
 
 namespace {
 
@@ -20,7 +21,7 @@ int NeedOf(const engine::Json* row) {
 void GameDayManager::Init() { LoadTable("Config\\GameDayConfig"); }
 
 int GameDayManager::GetNowDayI() const {
-  return SaturatedInt(SC::GetC<RoleData>()->GetRoleData(StoreKeyLocal::GameDay, 0) + 1.0);
+  return SaturatedInt(std::max(SC::GetC<RoleData>()->GetRoleData(StoreKeyLocal::GameDay, 0), 0) + 1.0);
 }
 
 std::string GameDayManager::GetNowDayS() const { return std::to_string(GetNowDayI()); }
@@ -45,8 +46,11 @@ void GameDayManager::AddExp(int add) {
 
 void GameDayManager::CheckRefreshDay() {
   while (GetFinishedExp() >= GetThisDayNeedExp()) {
-    const int rest = GetFinishedExp() - GetThisDayNeedExp();
-    AddNowDay(1);
+    const int need = GetThisDayNeedExp();
+    // Under the last row all days are alike and pass in one go, however many a save may claim.
+    const int days = GetData() == GetData(INT_MAX) ? GetFinishedExp() / need : 1;
+    const int rest = GetFinishedExp() - days * need;
+    AddNowDay(days);
     SetFinishedExp(rest);
   }
 }

@@ -32,7 +32,7 @@ void LevelManager::Init() {
 }
 
 int LevelManager::GetNowLevelI(ModeType mode) const {
-  return SaturatedInt(SC::GetC<RoleData>()->GetRoleData(CounterKey(mode), 0) + 1.0);
+  return SaturatedInt(std::max(SC::GetC<RoleData>()->GetRoleData(CounterKey(mode), 0), 0) + 1.0);
 }
 
 std::string LevelManager::GetNowLevelS(ModeType mode) const {

@@ -126,7 +126,9 @@ Json GameModeManager::GetModeV(std::string_view modeName, std::string_view key,
     return defaultValue;
   }
   const Json& value = MemberOf(mode->config, key);
-  return value.is_null() ? SC::GetC<ConfigManager>()->GetV(key, std::move(defaultValue)) : value;
+  if (!value.is_null()) return value;
+  const Json common = SC::GetC<ConfigManager>()->GetV(key);
+  return common.is_null() ? defaultValue : common;
 }
 
 Json GameModeManager::GetV(std::string_view key, Json defaultValue) const {

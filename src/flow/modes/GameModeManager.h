@@ -72,7 +72,9 @@ class GameModeManager : public Singleton<GameModeManager> {
 
  private:
   void InitGameTemp();
+  void ClearWinOrLose();
   void StatisticsData();
+  void ClearAll();
   /// Calls a hook of the current mode, if there is one.
   void Tell(void (BaseMode::*hook)());
 

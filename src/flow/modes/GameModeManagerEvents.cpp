@@ -55,13 +55,13 @@ void GameModeManager::LastStepEvent() { Tell(&BaseMode::LastStep); }
 void GameModeManager::CheckWinLoseEvent() { Tell(&BaseMode::CheckWinLose); }
 
 void GameModeManager::GameWinEvent() {
-  SC::GetC<BattleManager>()->ClearWinOrLose();
+  ClearWinOrLose();
   mState = GameState::OVER;
   Tell(&BaseMode::Win);
 }
 
 void GameModeManager::GameLoseEvent() {
-  SC::GetC<BattleManager>()->ClearWinOrLose();
+  ClearWinOrLose();
   mState = GameState::LOSE;
   Tell(&BaseMode::Lose);
 }
@@ -71,6 +71,10 @@ void GameModeManager::GameSummaryEvent() {
   StatisticsData();
   if (nowMode) nowMode->Summary(true);
 }
+
+void GameModeManager::ClearWinOrLose() { SC::GetC<BattleManager>()->ClearWinOrLose(); }
+
+void GameModeManager::ClearAll() { SC::GetC<BattleManager>()->ClearAll(); }
 
 void GameModeManager::StatisticsData() {
   // The design is saved with its stars, so those come first.
@@ -82,7 +86,7 @@ void GameModeManager::StatisticsData() {
 void GameModeManager::GameOverEvent() {
   SC::GetC<SmallManager>()->OnGameFinished(true);
   SC::GetC<LevelManager>()->AddLevel(1);
-  SC::GetC<BattleManager>()->ClearAll();
+  ClearAll();
   mState = GameState::OVER;
   Tell(&BaseMode::Over);
 }

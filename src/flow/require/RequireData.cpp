@@ -46,12 +46,14 @@ void RequireData::InitRandomData(const engine::Json& row) {
   RandomIDList();
 }
 
+int RequireData::RandomGroupCount() const { return Helper::GetRandomWeightIndex(GroupCountWeightData); }
+
 void RequireData::RandomIDList() {
   if (ClientType != RequireType::Random) return;
   IDList.clear();
   if (choices_.empty()) return;
   std::vector<FamilyChoice> remaining = choices_;
-  for (int n = Helper::GetRandomWeightIndex(GroupCountWeightData); n > 0; --n) {
+  for (int n = RandomGroupCount(); n > 0; --n) {
     WeightData weights;
     for (const FamilyChoice& choice : remaining) weights.Add(choice.weight);
     FamilyChoice& drawn = remaining[Helper::GetRandomWeightIndex(weights)];

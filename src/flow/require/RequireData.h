@@ -36,6 +36,9 @@ struct RequireData {
   void InidFixedData(const engine::Json& row);
   void InitRandomData(const engine::Json& row);
 
+  /// How many families a Random client asks for this time.
+  int RandomGroupCount() const;
+
   /// Position k weighs the chance of k families.
   WeightData GroupCountWeightData;
   std::vector<FamilyChoice> choices_;

@@ -61,10 +61,9 @@ void RequireManager::RefreshRequireData() {
   Activate(GetData(id.value_or("")));
 }
 
-void RequireManager::SetRequireID(const std::optional<std::string>& id) {
-  const std::string picked = id.value_or("");
+void RequireManager::SetRequireID(std::string id) {
   StoreID(StoreKeyLocal::RequireID, id);
-  RefreshRequireID(picked);
+  RefreshRequireID(id);
 }
 
 void RequireManager::RefreshRequireID(const std::string& id) {
@@ -87,17 +86,18 @@ void RequireManager::Activate(::RequireData* data) {
 }
 
 void RequireManager::InitRequire() {
+  // The panels read the marks as they rebuild, and must not find those of the last requirement.
+  ClearRequireList();
   SC::GetC<RoleData>()->Announce(StoreKeyLocal::RequireChange);
   BindCustomProp();
   RefreshRequireList();
 }
 
 void RequireManager::RefreshRequireList() {
-  RequireList.clear();
+  ClearRequireList();
   if (!RequireData) return;
   for (const auto& [family, ids] : RequireData->IDList) {
-    for (const std::string& id : ids)
-      RequireList[family].emplace_back(family, id, RequireData->Gold);
+    for (const std::string& id : ids) AddRequireList(family, id, RequireData->Gold);
   }
 }
 
@@ -131,6 +131,6 @@ std::optional<std::string> RequireManager::GetTargetRequireID(
 
 void RequireManager::ClearAll() {
   ClothRequireIDList.clear();
-  RequireList.clear();
-  UseItemData.clear();
+  ClearRequireList();
+  ClearUseItemData();
 }

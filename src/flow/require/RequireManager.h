@@ -36,8 +36,8 @@ class RequireManager : public Singleton<RequireManager> {
   /// Draws from the level's group. When the tables have nothing to give, no requirement is active.
   void RefreshRequireData();
   /// The player's pick, for the rest of this game. An unknown ID is logged and the active
-  /// requirement stays; no ID takes the pick back.
-  void SetRequireID(const std::optional<std::string>& id);
+  /// requirement stays.
+  void SetRequireID(std::string id);
   std::optional<std::string> GetRequireID(std::optional<std::string> defID = {}) const;
 
   /// The requirements that suit the current garment.
@@ -52,9 +52,13 @@ class RequireManager : public Singleton<RequireManager> {
   std::optional<std::string> GetTargetRequireID(std::optional<std::string> defID = {}) const;
 
   std::vector<Require>& GetRequireList(ItemGroupType type) { return RequireList[type]; }
+  void AddRequireList(ItemGroupType type, const std::string& id, int eGold) { RequireList[type].emplace_back(type, id, eGold); }
+  void ClearRequireList() { RequireList.clear(); }
   /// Reports a required item as met and, with `save`, finishes it for good. Ignores other items.
   void FinishedRequire(ItemGroupType type, const std::string& id, bool save, bool nocallback);
   bool CheckRequireFinished(ItemGroupType type, const std::string& id) const;
+  void SetRequireFinishedID(ItemGroupType type, const std::string& id, bool nocallback);
+  void CallBackRequireFinished();
   /// The item met last, as the family's number, "-" and its ID.
   std::optional<std::string> GetRequireFinishedID() const;
 
@@ -62,6 +66,7 @@ class RequireManager : public Singleton<RequireManager> {
   void AddUseItemID(ItemGroupType type, const std::string& id, bool add = true);
   const ItemIDs& GetUseItemList(ItemGroupType type) { return UseItemData[type]; }
   int GetUseItemCount(const ItemFamilies& types);
+  void ClearUseItemData() { UseItemData.clear(); }
 
   /// From 0 to 1. A target requirement counts as one more item, finished if it is the active one.
   float GetRequireFinshedScorePer() const;
@@ -72,7 +77,8 @@ class RequireManager : public Singleton<RequireManager> {
   /// That, or else what the level's row pays for the score.
   int GetRequireTotalGold() const;
   /// Counts the level's stars and adds them to the player's.
-  void Statistics();
+  void StatisticeStar();
+  void Statistics() { StatisticeStar(); }
   /// The stars that Statistics counted; 0 before it.
   int GetRequireStar() const;
 

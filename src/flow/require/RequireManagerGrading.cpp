@@ -49,7 +49,7 @@ int RequireManager::GetRequireTotalGold() const {
   return level ? level->BaseGold + GetRequireTotalScore() * level->ScoreToGold : 0;
 }
 
-void RequireManager::Statistics() {
+void RequireManager::StatisticeStar() {
   const float earned = GetRequireFinshedScorePer() * float(GameSetting::Ins()->RequireTotalStar);
   const bool freeHand = RequireData && RequireData->ClientType == RequireType::Nothing;
   const int stars = freeHand ? kFreeHandStars : int(std::ceil(earned));

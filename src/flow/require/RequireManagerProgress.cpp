@@ -55,10 +55,17 @@ void RequireManager::FinishedRequire(ItemGroupType type, const std::string& id, 
   const auto item = std::ranges::find(items, id, &Require::ID);
   if (item == items.end()) return;
   if (save) item->Finished = true;
-  RoleData& player = *SC::GetC<RoleData>();
-  player.SetRoleTempData(StoreKeyLocal::RequireFinishedID, fmt::format("{}-{}", int(type), id),
+  SetRequireFinishedID(type, id, nocallback);
+}
+
+void RequireManager::SetRequireFinishedID(ItemGroupType type, const std::string& id, bool nocallback) {
+  SC::GetC<RoleData>()->SetRoleTempData(StoreKeyLocal::RequireFinishedID, fmt::format("{}-{}", int(type), id),
                          /*nocallback=*/true, /*onceGame=*/true);
-  if (!nocallback) player.Announce(StoreKeyLocal::RequireFinishedID);
+  if (!nocallback) CallBackRequireFinished();
+}
+
+void RequireManager::CallBackRequireFinished() {
+  SC::GetC<RoleData>()->Announce(StoreKeyLocal::RequireFinishedID);
 }
 
 bool RequireManager::CheckRequireFinished(ItemGroupType type, const std::string& id) const {

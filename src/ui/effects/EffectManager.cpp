@@ -10,6 +10,7 @@
 #include "flow/screens/TransitGUI.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/GUIStringLocal.h"
+#include "core/helpers/TextHelper.h"
 
 using engine::Node;
 using engine::Vec3;
@@ -110,6 +111,8 @@ void EffectManager::GoldFly() {
     if (!screen) return;
     const Vec3 counter = screen->At("Gold")->Position();
     coins->SetPosition(screen->At("Info/Money")->Position());
+    const Vec3 album = screen->At("PhotoGUIBtn")->Position();
+    engine::LogDebug("{}=={}", TextHelper::GetVec3Str(counter), TextHelper::GetVec3Str(album));
     engine::Sequence& flight = engine::TweenSequence(coins).Wait(kCoinsLinger);
     flight.Then(engine::TweenPosition(coins, counter, kCoinFlight));
     FlyPanelAway(flight, *screen, kCoinFlight);

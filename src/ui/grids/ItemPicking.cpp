@@ -12,7 +12,7 @@
 #include "ui/effects/TipManager.h"
 
 namespace ItemPicking {
-namespace {}  // namespace
+
 
 SortedIDs SortByLock(ItemGroupType type, const std::vector<std::string>& ids) {
   SortedIDs sorted;

@@ -170,7 +170,8 @@ void GUIManager::ResetAdaScript(float height, float width) {
 }
 
 float GUIManager::AspectFactor() const {
-  return (screenHeight / screenWidth) / (mDesignSize.y / mDesignSize.x);
+  // On a broader screen the canvas keeps its height and grows sideways.
+  return std::max((screenHeight / screenWidth) / (mDesignSize.y / mDesignSize.x), 1.f);
 }
 
 bool GUIManager::IsShow(const Node* node) {

@@ -68,7 +68,7 @@ class GUIManager : public Singleton<GUIManager> {
   void RemoveAdaScript(engine::Component* component);
   /// For the layouts that adapt from now on.
   void ResetAdaScript(float height, float width);
-  /// How many times taller than the design the screen is, for its width.
+  /// How many times taller than the design the canvas is; at least 1.
   float AspectFactor() const;
 
   /// Null when the path finds no child or the child has no T.

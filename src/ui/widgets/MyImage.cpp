@@ -61,7 +61,7 @@ void MyImage::SetAtlasSprite() {
 void MyImage::SetSprite() {
   SC::GetC<ImageManager>()->LoadSprite(
       PathIn(SC::GetC<LanguageManager>()->GetLanguage()),
-      {this, [this](engine::SpritePtr loaded) { sprite = std::move(loaded); }});
+      {this, &MyImage::Show});
 }
 
 void MyImage::SetPdfPath(const std::string& path) {

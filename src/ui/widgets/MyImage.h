@@ -36,4 +36,5 @@ class MyImage : public engine::Image {
 
  private:
   void Load();
+  void Show(engine::SpritePtr loaded) { sprite = std::move(loaded); }
 };

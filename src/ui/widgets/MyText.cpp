@@ -33,12 +33,12 @@ void MyText::ChangeEntity(Entity* other) {
   Unbind();
   entity = other;
   if (property.empty()) return;
-  SC::GetC<BindPropManager>()->BindCustomProp(entity, property, {this, &MyText::Refresh}, true);
+  SC::GetC<BindPropManager>()->BindCustomProp(entity, property, {this, &MyText::ValueChange}, true);
 }
 
 void MyText::Unbind() {
   if (!entity || property.empty()) return;
-  SC::GetC<BindPropManager>()->UnBindCustomProp(entity, property, {this, &MyText::Refresh});
+  SC::GetC<BindPropManager>()->UnBindCustomProp(entity, property, {this, &MyText::ValueChange});
 }
 
 std::string MyText::BoundValue() const {

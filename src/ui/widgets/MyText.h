@@ -34,6 +34,7 @@ class MyText : public engine::Text {
   void OnDestroy() override;
 
  private:
+  void ValueChange() { Refresh(); }
   std::string BoundValue() const;
   void Unbind();
 

@@ -86,3 +86,10 @@ TEST_F(GUIManagerTest, LayoutsAdaptToATallScreen) {
   EXPECT_NEAR(bottom->LocalPosition().y, -740, 0.01);
   EXPECT_NEAR(camera->fieldOfView, 73.125, 0.01);
 }
+
+TEST_F(GUIManagerTest, OnABroadScreenABackdropStillFillsTheCanvas) {
+  options.screenSize = {768, 1024};
+  Boot();
+  const Node* backdrop = Get<GUIManager>()->GetNodeBase("LoadingGUI")->At("Backdrop");
+  EXPECT_EQ(backdrop->GetRect()->Size(), engine::Vec2(960, 1280));
+}

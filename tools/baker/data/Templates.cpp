@@ -19,6 +19,7 @@ class TemplateBaker {
     ForEachFile("screens", &TemplateBaker::BakeScreen);
     ForEachFile("objects", &TemplateBaker::BakeObjects);
     ForEachFile("scenes", &TemplateBaker::BakeScene);
+    ForEachFile("atlases", &TemplateBaker::BakeAtlas);
     // Every archive is whole in itself, so the one that they share holds an empty template.
     WriteBytes(folders_.Assets() / "common", engine::EncodePack("Common", R"({"name":"Common"})"));
     WriteTable(folders_, "GameElementPath", objectPaths_);
@@ -40,6 +41,15 @@ class TemplateBaker {
   void BakeScene(const std::string& name, Json source) {
     WriteBytes(folders_.Assets() / "Resources/Scenes" / (name + ".json"),
                Compile(name, widgets_.Resolve(source), false).dump());
+  }
+
+  /// Once as an archive, to be streamed, and once among the built-in resources.
+  void BakeAtlas(const std::string& name, Json source) {
+    const Json sprites = source["Sprites"];
+    source.erase("Sprites");
+    source["AtlasComponent"] = {{"spriteAtlas", sprites}};
+    WritePack("Sources/Prefab/Image/" + name + "Atlas", Compile(name + "Atlas", source, false));
+    WriteBytes(folders_.Assets() / "Resources/SpriteAtlas" / (name + ".json"), Json{{"Sprites", sprites}}.dump());
   }
 
   void BakeObjects(const std::string& name, Json source) {

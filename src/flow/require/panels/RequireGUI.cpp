@@ -52,23 +52,27 @@ void RequireGUI::OnDisable() {
 void RequireGUI::Creat() {
   const RequireData* data = SC::GetC<RequireManager>()->GetRequireData();
   if (!data) return;
-  const bool vip = data->ClientType == RequireType::Vip;
-  const bool nothing = data->ClientType == RequireType::Nothing;
   const Node* panel = GetNode();
-  panel->At("Fixed")->SetActive(vip);
-  panel->At("Nothing")->SetActive(nothing);
-  panel->At("Random")->SetActive(!vip && !nothing);
+  ChangeNodeState(data->ClientType);
   RequireList.clear();
-  if (vip) {
+  if (data->ClientType == RequireType::Vip) {
     InitFixedNode(*data);
     if (InGame || FixedNodeGroupInitActive) CreatGroups(panel->At("Fixed/BG/Group/Item"), *data);
     panel->At("Fixed/BG/Tip")->SetActive(InGame);
     panel->At("Fixed/BG/Group")->SetActive(FixedNodeGroupInitActive);
-  } else if (nothing) {
+  } else if (data->ClientType == RequireType::Nothing) {
     RandomNothingText();
   } else {
     CreatGroups(panel->At("Random/Group/Item"), *data);
   }
+}
+
+void RequireGUI::ChangeNodeState(RequireType clientType) {
+  const bool vip = clientType == RequireType::Vip;
+  const bool nothing = clientType == RequireType::Nothing;
+  GetNode()->At("Fixed")->SetActive(vip);
+  GetNode()->At("Nothing")->SetActive(nothing);
+  GetNode()->At("Random")->SetActive(!vip && !nothing);
 }
 
 void RequireGUI::InitFixedNode(const RequireData& requireData) {
@@ -100,6 +104,10 @@ void RequireGUI::CreatRandomItem(ItemGroupType type, const std::string& id, Node
   icon->At<engine::Image>("Image")->sprite = record->UIImage;
   RefreshFinishedState(icon, SC::GetC<RequireManager>()->CheckRequireFinished(type, id), type);
   RequireList[type].push_back({id, icon});
+  InitItemBtn(icon, type, id);
+}
+
+void RequireGUI::InitItemBtn(Node* icon, ItemGroupType type, const std::string& id) {
   if (auto* button = icon->Get<engine::Button>(); button && InGame) {
     button->onClick.Clear();
     button->onClick.Add({this, [this, type, id] { JumpToTarget(type, id); }});
@@ -130,8 +138,14 @@ void RequireGUI::FixedImageBGBtn() {
   if (engine::IsTweening(card)) return;
   const float scale = card->LocalScale().x;
   const bool grow = std::abs(scale - 1) < std::abs(scale - TargetScale);
-  engine::TweenScale(card, engine::Vec3(grow ? TargetScale : 1), std::abs(MoveTime));
+  ScaleMove(!grow, std::abs(MoveTime));
   if (InGame) card->At("Group")->SetActive(grow);
+}
+
+void RequireGUI::ScaleMove(bool suoxiao, float time) {
+  Node* card = GetNode()->At("Fixed/BG");
+  engine::KillTweens(card);
+  engine::TweenScale(card, engine::Vec3(suoxiao ? 1 : TargetScale), time);
 }
 
 Node* RequireGUI::GetRequireItem(ItemGroupType type, const std::string& id) {

@@ -7,6 +7,7 @@
 #include "core/types/ItemGroupType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "core/types/RequireType.h"
 
 class GroupItem_Infinite;
 struct RequireData;
@@ -49,10 +50,14 @@ class RequireGUI : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  void ChangeNodeState(RequireType clientType);
   void InitFixedNode(const RequireData& requireData);
   void CreatGroups(engine::Node* iconTemplate, const RequireData& requireData);
   void CreatRandomItem(ItemGroupType type, const std::string& id, engine::Node* iconTemplate);
   void RefreshFinishedState(engine::Node* icon, bool finished, ItemGroupType type) const;
+  void InitItemBtn(engine::Node* icon, ItemGroupType type, const std::string& id);
+  /// `suoxiao` shrinks the card.
+  void ScaleMove(bool suoxiao, float time);
   void RandomNothingText();
   engine::Node* GetRequireItem(ItemGroupType type, const std::string& id);
   void RequireFinished();

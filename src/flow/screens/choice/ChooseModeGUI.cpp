@@ -27,8 +27,8 @@ void ChooseModeGUI::OnCreate() {
 
   // A parent is created first, so these run while the hands are still in view: before the buttons'
   // own listeners hide the screen.
-  color->At<Button>("Unlock")->onClick.Add({this, [this] { ColorModeGuideNode.Follow(); }});
-  pattern->At<Button>("Unlock")->onClick.Add({this, [this] { RImageModeGuideNode.Follow(); }});
+  color->At<Button>("Unlock")->onClick.Add({this, &ChooseModeGUI::RefreshColorGuide});
+  pattern->At<Button>("Unlock")->onClick.Add({this, &ChooseModeGUI::RefreshRImageGuide});
   scene->At<Button>("Unlock")->onClick.Add({this, &ChooseModeGUI::EnterSceneMode});
 
   ColorModeGuideNode.ShowUnlessFinished();

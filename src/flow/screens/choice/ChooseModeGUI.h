@@ -15,6 +15,8 @@ class ChooseModeGUI : public BaseGUI {
 
   void InitSceneState();
   void ModeTypeUnlock();
+  void RefreshColorGuide() { ColorModeGuideNode.Follow(); }
+  void RefreshRImageGuide() { RImageModeGuideNode.Follow(); }
 
   GuideHint ColorModeGuideNode;
   GuideHint RImageModeGuideNode;

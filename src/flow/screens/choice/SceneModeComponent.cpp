@@ -89,15 +89,19 @@ void SceneModeComponent::ChooseMode() {
 }
 
 void SceneModeComponent::CreatCloths() {
-  engine::Node* model = GetNode()->At("Parent/Item");
-  NodeHelper::HideItem(model);
+  ClothItem = GetNode()->At("Parent/Item");
+  NodeHelper::HideItem(ClothItem);
   for (const std::string& id :
        SC::GetC<ItemGroupManager>()->GetModeItemIDList(ItemGroupType::Cloth, modeType)) {
-    auto* image = NodeHelper::CreateItem(model)->At<engine::RawImage>("Node/RawImage");
-    Dic[id] = image;
-    if (!ShowSavedIcon(id, *image)) image->texture = PlainIcon(id);
-    image->SetEnabled(image->texture != nullptr);
+    CreatClothItem(id);
   }
+}
+
+void SceneModeComponent::CreatClothItem(const std::string& id) {
+  auto* image = NodeHelper::CreateItem(ClothItem)->At<engine::RawImage>("Node/RawImage");
+  Dic[id] = image;
+  if (!ShowSavedIcon(id, *image)) image->texture = PlainIcon(id);
+  image->SetEnabled(image->texture != nullptr);
 }
 
 void SceneModeComponent::ClothIconChange(Entity*, const PropValue& value) {
@@ -110,8 +114,12 @@ bool SceneModeComponent::ShowSavedIcon(const std::string& id, engine::RawImage& 
   if (!saved) return false;
   image.texture = saved;
   image.SetEnabled(true);
+  AdaTexture(image);
+  return true;
+}
+
+void SceneModeComponent::AdaTexture(engine::RawImage& image) const {
   engine::Node* node = image.GetNode();
   node->GetRect()->SetSize({IconWeight, IconHeight});
   node->SetLocalPosition({node->LocalPosition().x, IconY, node->LocalPosition().z});
-  return true;
 }

@@ -15,8 +15,9 @@ class RawImage;
 class SceneModeComponent : public ModeButton {
  public:
   void ChooseMode() override;
-  /// Plays the scene and leaves it locked.
-  void TryIt() { ChooseMode(); }
+  /// Plays the scene and leaves it locked; nothing when the player has left the screen before the
+  /// advert's reward came.
+  void TryIt() { if (IsRunning()) ChooseMode(); }
   void Unlock();
   void Describe(engine::Fields& fields) override;
 
@@ -34,10 +35,13 @@ class SceneModeComponent : public ModeButton {
   /// The optional child "New" of "Unlock".
   void ShowNewMark();
   void CreatCloths();
+  void CreatClothItem(const std::string& id);
+  void AdaTexture(engine::RawImage& image) const;
   void ClothIconChange(Entity* gObj, const PropValue& value);
   /// False when no design of that garment has been saved.
   bool ShowSavedIcon(const std::string& id, engine::RawImage& image) const;
 
+  engine::Handle<engine::Node> ClothItem;
   /// By garment ID.
   std::map<std::string, engine::Handle<engine::RawImage>> Dic;
 };

@@ -46,6 +46,8 @@ void GameGUI::ActiveRequireGUI1(bool v) {
 
 void GameGUI::ActiveRequireGUI2(bool v) { RequireGUINode2->SetActive(v); }
 
+
+
 void GameGUI::RefeshGroupActive(StepType type) {
   const bool scene = SC::GetC<GameModeManager>()->IsSceneMode();
   ClothGroup->SetActive(type == StepType::Cloth && !scene);
@@ -60,11 +62,5 @@ void GameGUI::ClothIDChange() {
   ClothGroup->At("NextBtn")->SetActive(chosen);
   ClothGroup_Scene->At("NextBtn")->SetActive(chosen);
   GuideNode->SetActive(chosen && !guide->GetGuideFinished(GuideStep::Next));
-  ClothHandTip->SetActive(!chosen && guide->GetGuideFinished(GuideStep::Cloth));
-}
-
-void GameGUI::CheckNextGuide() {
-  if (!GuideNode->IsActiveInHierarchy()) return;
-  SC::GetC<GuideManager>()->SetGuideFinished(GuideStep::Next, true, false);
-  GuideNode->SetActive(false);
+  ActiveClothHandTip(!chosen && guide->GetGuideFinished(GuideStep::Cloth));
 }

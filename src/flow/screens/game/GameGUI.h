@@ -2,6 +2,7 @@
 
 #include "flow/screens/game/GameGUIBase.h"
 
+
 /// The main screen of a level, from the mode's start until the win.
 class GameGUI : public GameGUIBase {
  public:
@@ -16,14 +17,9 @@ class GameGUI : public GameGUIBase {
   void StepTypeChange() override;
   void RefeshGroupActive(StepType type) override;
   void ClothIDChange();
-  /// Leaving the garment step while the hand points at its button completes that lesson.
-  void CheckNextGuide();
 
   engine::Handle<engine::Node> RequireGUINode1;
   engine::Handle<engine::Node> RequireGUINode2;
   engine::Handle<engine::Node> ClothGroup_Scene;
   engine::Handle<engine::Node> RequireGroup;
-  /// The hands that point at the garments and at the next-step button.
-  engine::Handle<engine::Node> ClothHandTip;
-  engine::Handle<engine::Node> GuideNode;
 };

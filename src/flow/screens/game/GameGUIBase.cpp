@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "paint/PaintManager.h"
+#include "flow/screens/GuideHint.h"
 
 using engine::Node;
 
@@ -31,6 +32,12 @@ void GameGUIBase::AddSubStepNode(const std::string& nodeType, Node* stepItem, No
 ClothPageView* GameGUIBase::GetPaintItemParent(ClothSubType type) {
   const Node* page = GetSubStepNode(engine::EnumName(type), StoreKeyLocal::PaintCloth).StepItem;
   return page ? page->Get<ClothPageView>() : nullptr;
+}
+
+void GameGUIBase::ActiveClothHandTip(bool v) { CHelper::SetVisible(ClothHandTip, v); }
+
+void GameGUIBase::CheckNextGuide() {
+  if (GuideNode) GuideHint{GuideNode, GuideStep::Next}.Follow();
 }
 
 void GameGUIBase::OnCreate() {

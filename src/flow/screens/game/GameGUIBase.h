@@ -58,6 +58,10 @@ class GameGUIBase : public BaseGUI {
   /// Where the painting surfaces of that piece hang; null when it has no tab.
   ClothPageView* GetPaintItemParent(ClothSubType type);
 
+  void ActiveClothHandTip(bool v);
+  /// Leaving the garment step while the hand points at its button completes that lesson.
+  void CheckNextGuide();
+
  protected:
   void OnCreate() override;
   void OnEnable() override;
@@ -73,6 +77,9 @@ class GameGUIBase : public BaseGUI {
   static bool IsClothChosen();
 
   engine::Handle<engine::Node> ClothGroup;
+  /// The hands that point at the garments and at the next-step button; a screen may have none.
+  engine::Handle<engine::Node> ClothHandTip;
+  engine::Handle<engine::Node> GuideNode;
 
  private:
   void CreatePaintClothView(const ClothSubData& data, engine::Node* viewItem);

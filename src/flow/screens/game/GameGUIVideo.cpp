@@ -9,9 +9,11 @@
 #include "flow/modes/GameModeManager.h"
 #include "flow/steps/StepManager.h"
 #include "ui/screens/GUIManager.h"
+#include "ui/screens/GUIStringLocal.h"
 
 void GameGUIVideo::Describe(engine::Fields& fields) {
   fields.Add("RequireGUINode", RequireGUINode).Add("SceneNode", SceneNode);
+  fields.Add("GuideNode", GuideNode).Add("ClothHandTip", ClothHandTip);
 }
 
 void GameGUIVideo::OnEnable() {
@@ -24,7 +26,7 @@ void GameGUIVideo::OnStart() {
   GetNode()->At<engine::Button>("Btn/SettingBtn")->onClick.Add({this, &GameGUIVideo::SettingGame});
 }
 
-void GameGUIVideo::SettingGame() { SC::GetC<GUIManager>()->ShowGUI("GameSettingGUI"); }
+void GameGUIVideo::SettingGame() { SC::GetC<GUIManager>()->ShowGUI(GUIStringLocal::GameSettingGUI); }
 
 void GameGUIVideo::ActiveRequireGUINode(bool v) { RequireGUINode->SetActive(v); }
 

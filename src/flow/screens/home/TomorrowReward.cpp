@@ -10,6 +10,19 @@
 #include "engine/ui/graphics/Image.h"
 #include "flow/items/ItemManager.h"
 
+namespace {
+
+/// Nothing when the key is absent or, with a line in the log, holds another kind of value.
+template <class T>
+std::optional<T> Saved(std::string_view key) {
+  const engine::Json value = SC::GetC<RoleData>()->GetRoleData(key);
+  const auto typed = JsonAs<T>(value);
+  if (!typed && !value.is_null()) LogWrongKind(key, value);
+  return typed;
+}
+
+}  // namespace
+
 void TomorrowReward::Describe(engine::Fields& fields) {
   fields.Add("ItemGroupType", ItemGroupType);
 }
@@ -17,16 +30,18 @@ void TomorrowReward::Describe(engine::Fields& fields) {
 void TomorrowReward::OnStart() {
   RoleData& player = *SC::GetC<RoleData>();
   const std::string today = engine::Calendar::TodayText();
-  player.InitRoleData(StoreKeyLocal::FirstPlayTime, today);
-  if (player.GetRoleData(StoreKeyLocal::FirstPlayTime, today) != today) {
-    player.InitRoleData(StoreKeyLocal::SecondDayReward, true);
+  const auto first = Saved<std::string>(StoreKeyLocal::FirstPlayTime);
+  if (!first) {
+    player.SetRoleData(StoreKeyLocal::FirstPlayTime, today);
+  } else if (first != today && !Saved<bool>(StoreKeyLocal::SecondDayReward)) {
+    player.SetRoleData(StoreKeyLocal::SecondDayReward, true);
   }
   Init();
 }
 
 void TomorrowReward::Init() {
   engine::Node* node = GetNode();
-  const auto state = JsonAs<bool>(SC::GetC<RoleData>()->GetRoleData(StoreKeyLocal::SecondDayReward));
+  const auto state = Saved<bool>(StoreKeyLocal::SecondDayReward);
   const bool offered = state.value_or(false);
   if (state && !offered) return node->SetActive(false);
 
