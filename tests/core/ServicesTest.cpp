@@ -1,22 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "core/assets/ImageManager.h"
+#include "core/camera/CcameraManager.h"
 #include "core/facade/SmallManager.h"
 #include "core/language/LanguageManager.h"
 #include "core/language/MessageManager.h"
 #include "core/pools/GameElementManager.h"
+#include "core/pools/PoolManager.h"
+#include "core/pools/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/storage/RoleData.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Files.h"
 #include "engine/base/Png.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Node.h"
 #include "support/GameFixture.h"
-#include "core/pools/SceneManager.h"
-#include "core/pools/PoolManager.h"
-#include "core/camera/CcameraManager.h"
-#include "engine/animation/Animator.h"
-#include "engine/scene/Fields.h"
 
 namespace {
 
@@ -127,7 +127,10 @@ TEST_F(CoreServicesTest, TheCameraStartsItsPathAgainIfItHasOne) {
   Node* camera = Find("MainCamera");
   camera->SetActive(false);
   engine::Fields(*camera->Add<engine::Animator>())
-      .Read(Json::parse(R"({"Clips": {"Pan": {"Tracks": {".": {"Position": [[0, [0, 0, 0]], [1, [3, 0, 0]]]}}}}})"), {.node = camera});
+      .Read(
+          Json::parse(
+              R"({"Clips": {"Pan": {"Tracks": {".": {"Position": [[0, [0, 0, 0]], [1, [3, 0, 0]]]}}}}})"),
+          {.node = camera, .root = camera});
   camera->SetActive(true);
   Wait(1.2f);
   EXPECT_FLOAT_EQ(camera->LocalPosition().x, 3);

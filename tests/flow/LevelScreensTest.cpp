@@ -52,7 +52,8 @@ TEST_F(LevelScreensTest, TwoHandsTeachTheVipCardUntilABrushIconIsTapped) {
 }
 
 TEST_F(LevelScreensTest, DecliningAScenesClientGoesBackToTheGarments) {
-  BootWithClient({{"ClientType", 3}, {"GroupCountWeight", "0;1"}, {"GroupSubCountWeight", "Color-1-1"}});
+  BootWithClient(
+      {{"ClientType", 3}, {"GroupCountWeight", "0;1"}, {"GroupSubCountWeight", "Color-1-1"}});
   Play(ModeType::Pub);
   Wear("13");
   Tap(Find("RandomRequire/Cancle"));
@@ -70,7 +71,8 @@ TEST_F(LevelScreensTest, BarsGradeTheWishOrElseTheCountAndTheCoinsFlyToTheCounte
   Get<GUIManager>()->ShowGUI("GameOverGUI");
   Wait(2);
   const Node* screen = Find("GameOverGUI");
-  EXPECT_NEAR(screen->At<engine::Image>("Grade/Type/Color/Bar/ImageBar")->fillAmount, 2.f / 3, 1e-3);
+  EXPECT_NEAR(screen->At<engine::Image>("Grade/Type/Color/Bar/ImageBar")->fillAmount, 2.f / 3,
+              1e-3);
   EXPECT_NEAR(screen->At<engine::Image>("Grade/Type/Image/Bar/ImageBar")->fillAmount, 0.5f, 1e-3);
 
   const auto gap = [&](const Node* node, const char* to) {

@@ -55,7 +55,8 @@ TEST_F(LevelsTest, TheRewardIsABrushUntilTheNextGarmentsDayHasCome) {
     Get<LevelManager>()->Statistics();
     const auto value = [](const char* key) { return Get<RoleData>()->GetRoleTempData(key); };
     return Json{value("LevelRewardClothID"), value("LevelRewardClothCanUnlock"),
-                value("LevelRewardBrushID"), Get<ItemManager>()->IsUnlock(ItemGroupType::Cloth, "4")};
+                value("LevelRewardBrushID"),
+                Get<ItemManager>()->IsUnlock(ItemGroupType::Cloth, "4")};
   };
   EXPECT_EQ(settle(), (Json{"4", false, "17", false}));
   EXPECT_FALSE(Get<ItemManager>()->IsUnlock(ItemGroupType::Color, "17"));

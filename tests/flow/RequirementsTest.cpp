@@ -95,7 +95,8 @@ TEST_F(RequirementsTest, ANewRequirementIsAnnouncedWithoutTheMarksOfTheLast) {
   Wishes().SetRequireID("1");
   Wishes().FinishedRequire(Color, "4", /*save=*/true, /*nocallback=*/true);
   std::optional<bool> marked;
-  Get<RoleData>()->Bind("RequireChange", [&] { marked = Wishes().CheckRequireFinished(Color, "4"); });
+  Get<RoleData>()->Bind("RequireChange",
+                        [&] { marked = Wishes().CheckRequireFinished(Color, "4"); });
   Wishes().SetRequireID("5");
   EXPECT_EQ(marked, false);
 }

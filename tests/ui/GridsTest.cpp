@@ -73,11 +73,14 @@ void MakeCell(Node* content) {
     Make(cell, side)->Add<Button>();
     Make(cell, side + "/Image")->Add<Image>();
   }
-  for (const char* text : {"Lock/GoldPrice/Text", "Lock/ExpPrice/Text"}) Make(cell, text)->Add<Text>();
+  for (const char* text : {"Lock/GoldPrice/Text", "Lock/ExpPrice/Text"})
+    Make(cell, text)->Add<Text>();
   for (const char* mark : {"Unlock/New", "Lock/ADPrice", "Choose", "UnChoose"}) Make(cell, mark);
 }
 
-void Press(Node* cell) { cell->At<Button>(cell->At("Lock")->IsActive() ? "Lock" : "Unlock")->OnSubmit(); }
+void Press(Node* cell) {
+  cell->At<Button>(cell->At("Lock")->IsActive() ? "Lock" : "Unlock")->OnSubmit();
+}
 
 class GridTest : public GameFixture {
  protected:
@@ -190,7 +193,8 @@ class RecyclingGridTest : public GridTest {
 };
 
 TEST_F(RecyclingGridTest, JoinsFamiliesAndJumpsToAnItemWithTheTip) {
-  grid->lists = {{kColor, {"13", "1", "2", "3", "4", "101"}}, {ItemGroupType::Image, {"101", "102"}}};
+  grid->lists = {{kColor, {"13", "1", "2", "3", "4", "101"}},
+                 {ItemGroupType::Image, {"101", "102"}}};
   Node* pointer = Make(root, "Tip/Item");
   pointer->Parent()->Add<ChooseItemTip>();
   Build();

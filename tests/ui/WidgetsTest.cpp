@@ -6,19 +6,19 @@
 #include "engine/base/Files.h"
 #include "engine/base/Png.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Images.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "support/GameFixture.h"
 #include "ui/widgets/GoldComponent.h"
 #include "ui/widgets/MyButton.h"
 #include "ui/widgets/MyImage.h"
 #include "ui/widgets/MyText.h"
+#include "ui/widgets/RawImageSetRenderTexture.h"
 #include "ui/widgets/UIResourceLoadManager.h"
 #include "ui/widgets/UpdateTitleComponent.h"
-#include "engine/render/Images.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/graphics/RawImage.h"
-#include "ui/widgets/RawImageSetRenderTexture.h"
 
 using namespace engine;
 
@@ -76,8 +76,8 @@ TEST_F(WidgetTest, TheGoldCounterCatchesUpWhenItIsShownAgain) {
 
 TEST_F(WidgetTest, ImagesComeFromTheLanguagesFolder) {
   const std::filesystem::path assets = OwnAssets();
-  ASSERT_FALSE(ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png",
-                           EncodePng(Bitmap(3, 2))));
+  ASSERT_FALSE(
+      ReplaceFile(assets / "Image/CopyImage/Language/English/Logo.png", EncodePng(Bitmap(3, 2))));
   Boot();
   MyImage* image = Node::Create("Logo")->Add<MyImage>();
   image->moreLanguage = true;

@@ -7,10 +7,10 @@
 #include "core/storage/RoleData.h"
 #include "dressup/character/PlayerManager.h"
 #include "dressup/closet/ClosetSetting.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
-#include "engine/animation/Animator.h"
 
 using engine::Vec3;
 
@@ -99,5 +99,6 @@ void CcameraManager::Rotate(Vec3 lastPos, Vec3 nowPos, Vec3 tp, float rotateSpee
 }
 
 void CcameraManager::DoPath() {
-  if (auto* path = Camera() ? Camera()->GetNode()->Get<engine::Animator>() : nullptr) path->Restart();
+  if (auto* path = Camera() ? Camera()->GetNode()->Get<engine::Animator>() : nullptr)
+    path->Restart();
 }

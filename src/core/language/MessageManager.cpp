@@ -26,7 +26,9 @@ std::string MessageManager::GetMessageWithLanguage(std::string_view id, std::str
   return GetDefaultMessage(id, la, defaultValue, param);
 }
 
-std::string MessageManager::GetDefaultMessage(std::string_view id, std::string_view la, std::string_view defaultValue, const Params& param) const {
+std::string MessageManager::GetDefaultMessage(std::string_view id, std::string_view la,
+                                              std::string_view defaultValue,
+                                              const Params& param) const {
   constexpr std::string_view kFallback = "English";
   if (la == kFallback) return std::string(defaultValue);
   return GetMessageWithLanguage(id, kFallback, defaultValue, param);

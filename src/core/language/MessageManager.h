@@ -21,7 +21,8 @@ class MessageManager : public Singleton<MessageManager> {
                                      const Params& param = {}) const;
 
   /// What stands in for a message that `la` lacks.
-  std::string GetDefaultMessage(std::string_view id, std::string_view la, std::string_view defaultValue, const Params& param) const;
+  std::string GetDefaultMessage(std::string_view id, std::string_view la,
+                                std::string_view defaultValue, const Params& param) const;
 
   /// Both call back once the table is loaded, which may be at once; a failure never calls back.
   void ChangeLanguage(engine::Callback<> callback);

@@ -17,7 +17,9 @@ class GameElementManager : public Singleton<GameElementManager> {
                      engine::Callback<> deleyCallback);
   /// See TemplatePool for these two.
   engine::Node* GetOneInstance(const std::string& name) { return pool_.GetOneInstance(name); }
-  void ThrowIntoPool(engine::Node* node, std::string name = {}) { pool_.ThrowIntoPool(node, std::move(name)); }
+  void ThrowIntoPool(engine::Node* node, std::string name = {}) {
+    pool_.ThrowIntoPool(node, std::move(name));
+  }
 
   // A second pool, of any nodes, in groups below "Canvas/NodePool". What it hands out stays in its
   // group until the caller moves it.

@@ -10,7 +10,8 @@ using engine::Node;
 
 void TemplatePool::Open(std::string table, Node* shelf) {
   shelf_ = shelf;
-  SC::GetC<ConfigManager>()->AddLoadArray(std::move(table), {this, &TemplatePool::ReadPaths}, TableShape::List);
+  SC::GetC<ConfigManager>()->AddLoadArray(std::move(table), {this, &TemplatePool::ReadPaths},
+                                          TableShape::List);
 }
 
 void TemplatePool::ReadPaths(const engine::Json& table) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include <climits>
 #include "core/config/Table.h"
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
-#include <climits>
 
 namespace {
 
@@ -21,7 +21,8 @@ int NeedOf(const engine::Json* row) {
 void GameDayManager::Init() { LoadTable("Config\\GameDayConfig"); }
 
 int GameDayManager::GetNowDayI() const {
-  return SaturatedInt(std::max(SC::GetC<RoleData>()->GetRoleData(StoreKeyLocal::GameDay, 0), 0) + 1.0);
+  return SaturatedInt(std::max(SC::GetC<RoleData>()->GetRoleData(StoreKeyLocal::GameDay, 0), 0) +
+                      1.0);
 }
 
 std::string GameDayManager::GetNowDayS() const { return std::to_string(GetNowDayI()); }

@@ -46,7 +46,9 @@ void RequireData::InitRandomData(const engine::Json& row) {
   RandomIDList();
 }
 
-int RequireData::RandomGroupCount() const { return Helper::GetRandomWeightIndex(GroupCountWeightData); }
+int RequireData::RandomGroupCount() const {
+  return Helper::GetRandomWeightIndex(GroupCountWeightData);
+}
 
 void RequireData::RandomIDList() {
   if (ClientType != RequireType::Random) return;

@@ -61,9 +61,10 @@ void RequireManager::RefreshRequireData() {
   Activate(GetData(id.value_or("")));
 }
 
-void RequireManager::SetRequireID(std::string id) {
+void RequireManager::SetRequireID(const std::optional<std::string>& id) {
+  const std::string picked = id.value_or("");
   StoreID(StoreKeyLocal::RequireID, id);
-  RefreshRequireID(id);
+  RefreshRequireID(picked);
 }
 
 void RequireManager::RefreshRequireID(const std::string& id) {

@@ -36,8 +36,8 @@ class RequireManager : public Singleton<RequireManager> {
   /// Draws from the level's group. When the tables have nothing to give, no requirement is active.
   void RefreshRequireData();
   /// The player's pick, for the rest of this game. An unknown ID is logged and the active
-  /// requirement stays.
-  void SetRequireID(std::string id);
+  /// requirement stays; no ID takes the pick back.
+  void SetRequireID(const std::optional<std::string>& id);
   std::optional<std::string> GetRequireID(std::optional<std::string> defID = {}) const;
 
   /// The requirements that suit the current garment.
@@ -52,7 +52,9 @@ class RequireManager : public Singleton<RequireManager> {
   std::optional<std::string> GetTargetRequireID(std::optional<std::string> defID = {}) const;
 
   std::vector<Require>& GetRequireList(ItemGroupType type) { return RequireList[type]; }
-  void AddRequireList(ItemGroupType type, const std::string& id, int eGold) { RequireList[type].emplace_back(type, id, eGold); }
+  void AddRequireList(ItemGroupType type, const std::string& id, int eGold) {
+    RequireList[type].emplace_back(type, id, eGold);
+  }
   void ClearRequireList() { RequireList.clear(); }
   /// Reports a required item as met and, with `save`, finishes it for good. Ignores other items.
   void FinishedRequire(ItemGroupType type, const std::string& id, bool save, bool nocallback);

@@ -58,9 +58,11 @@ void RequireManager::FinishedRequire(ItemGroupType type, const std::string& id, 
   SetRequireFinishedID(type, id, nocallback);
 }
 
-void RequireManager::SetRequireFinishedID(ItemGroupType type, const std::string& id, bool nocallback) {
-  SC::GetC<RoleData>()->SetRoleTempData(StoreKeyLocal::RequireFinishedID, fmt::format("{}-{}", int(type), id),
-                         /*nocallback=*/true, /*onceGame=*/true);
+void RequireManager::SetRequireFinishedID(ItemGroupType type, const std::string& id,
+                                          bool nocallback) {
+  SC::GetC<RoleData>()->SetRoleTempData(StoreKeyLocal::RequireFinishedID,
+                                        fmt::format("{}-{}", int(type), id),
+                                        /*nocallback=*/true, /*onceGame=*/true);
   if (!nocallback) CallBackRequireFinished();
 }
 

@@ -18,12 +18,13 @@ class CParticleManager : public Singleton<CParticleManager> {
 
   /// See TemplatePool for these two.
   engine::Node* GetOneInstance(const std::string& name) { return pool_.GetOneInstance(name); }
-  void ThrowIntoPool(engine::Node* node, std::string name = {}) { pool_.ThrowIntoPool(node, std::move(name)); }
+  void ThrowIntoPool(engine::Node* node, std::string name = {}) {
+    pool_.ThrowIntoPool(node, std::move(name));
+  }
   void SetParticleLayer(int layer) { mParticleLayer = layer; }
 
  private:
   void ShowCameraInCanvas();
-  
 
   engine::Handle<engine::Node> mTransParicleParent;
   engine::Handle<engine::Node> mCameraParticle;

@@ -1,6 +1,7 @@
 #include "ui/effects/EffectManager.h"
 
 #include "core/helpers/NodeHelper.h"
+#include "core/helpers/TextHelper.h"
 #include "core/pools/GameElementManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,6 @@
 #include "flow/screens/TransitGUI.h"
 #include "ui/screens/GUIManager.h"
 #include "ui/screens/GUIStringLocal.h"
-#include "core/helpers/TextHelper.h"
 
 using engine::Node;
 using engine::Vec3;

@@ -41,7 +41,9 @@ void GroupItem::OnEnable() {
   player.Bind(StoreKeyLocal::StepType, {this, &GroupItem::OnStepChanged});
 }
 
-void GroupItem::OnStart() { SC::GetC<RoleData>()->Bind("onAdClosed", {this, &GroupItem::OnAdClosed}); }
+void GroupItem::OnStart() {
+  SC::GetC<RoleData>()->Bind("onAdClosed", {this, &GroupItem::OnAdClosed});
+}
 
 void GroupItem::OnStepChanged() {
   const bool serves = RefeshCreateGroupItem();
@@ -72,10 +74,9 @@ void GroupItem::CreateItems(::ItemGroupType type, engine::Node* cellTemplate) {
     LastUnlockIndex = sorted.unlockedCount;
   }
   for (const std::string& id : ids) {
-    CreateCell(cellTemplate, {.ItemGroupType = type,
-                              .ID = id,
-                              .IsChoose = id == chosen,
-                              .IsAD = id == advertised});
+    CreateCell(
+        cellTemplate,
+        {.ItemGroupType = type, .ID = id, .IsChoose = id == chosen, .IsAD = id == advertised});
   }
 }
 
@@ -113,7 +114,9 @@ void GroupItem::ClickChooseItem(::ItemGroupType type, const std::string& id) {
 
 void GroupItem::ClickUnlockItem(::ItemGroupType type, const std::string& id) {
   // An advert's reward may come when the step is over.
-  const engine::Callback<> choose{this, [=, this] { if (Item->IsActiveInHierarchy()) ClickChooseItem(type, id); }};
+  const engine::Callback<> choose{this, [=, this] {
+                                    if (Item->IsActiveInHierarchy()) ClickChooseItem(type, id);
+                                  }};
   if (id == Items().GetADItemID(type)) {
     ADBtnClick([=] { Items().UnlockItem(type, id, true, choose); });
   } else {

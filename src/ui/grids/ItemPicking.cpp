@@ -13,7 +13,6 @@
 
 namespace ItemPicking {
 
-
 SortedIDs SortByLock(ItemGroupType type, const std::vector<std::string>& ids) {
   SortedIDs sorted;
   std::set<std::string> seen;

@@ -51,17 +51,15 @@ std::string MyImage::PathIn(const std::string& language) const {
 }
 
 void MyImage::SetAtlasSprite() {
-  SC::GetC<ResourceManager>()->LoadAtlas(
-      PathIn(SC::GetC<LanguageManager>()->GetLanguage()),
-      {this, [this](std::shared_ptr<engine::SpriteAtlas> atlas) {
-         if (atlas) sprite = atlas->GetSprite(ImageName);
-       }});
+  SC::GetC<ResourceManager>()->LoadAtlas(PathIn(SC::GetC<LanguageManager>()->GetLanguage()),
+                                         {this, [this](std::shared_ptr<engine::SpriteAtlas> atlas) {
+                                            if (atlas) sprite = atlas->GetSprite(ImageName);
+                                          }});
 }
 
 void MyImage::SetSprite() {
-  SC::GetC<ImageManager>()->LoadSprite(
-      PathIn(SC::GetC<LanguageManager>()->GetLanguage()),
-      {this, &MyImage::Show});
+  SC::GetC<ImageManager>()->LoadSprite(PathIn(SC::GetC<LanguageManager>()->GetLanguage()),
+                                       {this, &MyImage::Show});
 }
 
 void MyImage::SetPdfPath(const std::string& path) {

@@ -49,7 +49,8 @@ class TemplateBaker {
     source.erase("Sprites");
     source["AtlasComponent"] = {{"spriteAtlas", sprites}};
     WritePack("Sources/Prefab/Image/" + name + "Atlas", Compile(name + "Atlas", source, false));
-    WriteBytes(folders_.Assets() / "Resources/SpriteAtlas" / (name + ".json"), Json{{"Sprites", sprites}}.dump());
+    WriteBytes(folders_.Assets() / "Resources/SpriteAtlas" / (name + ".json"),
+               Json{{"Sprites", sprites}}.dump());
   }
 
   void BakeObjects(const std::string& name, Json source) {

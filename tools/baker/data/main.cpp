@@ -8,8 +8,10 @@
 namespace {
 
 void BakeData(const baker::Folders& folders) {
-  // All of this takes a moment to make, so starting clean is the simplest way to leave nothing stale.
-  for (const char* owned : {"Config", "sources", "Resources/Setting", "Resources/Scenes", "Resources/SpriteAtlas"}) {
+  // All of this takes a moment to make, so starting clean is the simplest way to leave nothing
+  // stale.
+  for (const char* owned :
+       {"Config", "sources", "Resources/Setting", "Resources/Scenes", "Resources/SpriteAtlas"}) {
     std::filesystem::remove_all(folders.Assets() / owned);
   }
   engine::SetAssetFolder(folders.Assets());

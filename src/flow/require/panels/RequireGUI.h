@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/types/ItemGroupType.h"
+#include "core/types/RequireType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "core/types/RequireType.h"
 
 class GroupItem_Infinite;
 struct RequireData;

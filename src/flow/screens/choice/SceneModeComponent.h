@@ -17,7 +17,9 @@ class SceneModeComponent : public ModeButton {
   void ChooseMode() override;
   /// Plays the scene and leaves it locked; nothing when the player has left the screen before the
   /// advert's reward came.
-  void TryIt() { if (IsRunning()) ChooseMode(); }
+  void TryIt() {
+    if (IsRunning()) ChooseMode();
+  }
   void Unlock();
   void Describe(engine::Fields& fields) override;
 

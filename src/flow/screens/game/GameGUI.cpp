@@ -46,8 +46,6 @@ void GameGUI::ActiveRequireGUI1(bool v) {
 
 void GameGUI::ActiveRequireGUI2(bool v) { RequireGUINode2->SetActive(v); }
 
-
-
 void GameGUI::RefeshGroupActive(StepType type) {
   const bool scene = SC::GetC<GameModeManager>()->IsSceneMode();
   ClothGroup->SetActive(type == StepType::Cloth && !scene);

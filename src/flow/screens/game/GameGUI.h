@@ -2,7 +2,6 @@
 
 #include "flow/screens/game/GameGUIBase.h"
 
-
 /// The main screen of a level, from the mode's start until the win.
 class GameGUI : public GameGUIBase {
  public:

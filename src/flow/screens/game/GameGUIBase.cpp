@@ -12,8 +12,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
-#include "paint/PaintManager.h"
 #include "flow/screens/GuideHint.h"
+#include "paint/PaintManager.h"
 
 using engine::Node;
 

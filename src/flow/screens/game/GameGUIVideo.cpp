@@ -26,7 +26,9 @@ void GameGUIVideo::OnStart() {
   GetNode()->At<engine::Button>("Btn/SettingBtn")->onClick.Add({this, &GameGUIVideo::SettingGame});
 }
 
-void GameGUIVideo::SettingGame() { SC::GetC<GUIManager>()->ShowGUI(GUIStringLocal::GameSettingGUI); }
+void GameGUIVideo::SettingGame() {
+  SC::GetC<GUIManager>()->ShowGUI(GUIStringLocal::GameSettingGUI);
+}
 
 void GameGUIVideo::ActiveRequireGUINode(bool v) { RequireGUINode->SetActive(v); }
 
