@@ -29,10 +29,10 @@ TEST(HelperTest, ReadsListsColoursAndVectors) {
 
 TEST(HelperTest, LogsAndSkipsWhatIsNoNumber) {
   engine::LogRecorder log;
-  EXPECT_THAT(Helper::ListString("1;two;3"), ElementsAre("1", "3"));
+  EXPECT_THAT(Helper::ListString("1;two;3;4-2000000000"), ElementsAre("1", "3"));
   EXPECT_EQ(Helper::RandomIntBothByStr("5-many"), 0);
   EXPECT_EQ(CHelper::Format("{0} and {1}", {"one"}), "{0} and {1}");
-  EXPECT_EQ(log.Take().size(), 3u);
+  EXPECT_EQ(log.Take().size(), 4u);
 }
 
 TEST(HelperTest, DrawsReachEveryAllowedValueAndNoOther) {

@@ -91,8 +91,12 @@ TEST_F(SaveFileTest, OpensslReadsTheGamesSaveAndMakesOneThatLoads) {
 }
 
 TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndNeverOverwritten) {
-  const std::vector<std::string> damaged{"", std::string(20, 'x'), std::string(32, 'x'),
-                                         cipher::Encrypt("[1]"), cipher::Encrypt("{\"Gold\":")};
+  const std::string bottomless =
+      "{\"a\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+  const std::vector<std::string> damaged{
+      cipher::Encrypt(bottomless), "",
+      std::string(20, 'x'),        std::string(32, 'x'),
+      cipher::Encrypt("[1]"),      cipher::Encrypt("{\"Gold\":")};
   for (const std::string& bytes : damaged) {
     data.Write("kk.aka", bytes);
     EXPECT_EQ(Start().GetGold(), 0);

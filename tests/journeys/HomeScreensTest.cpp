@@ -107,7 +107,10 @@ TEST(HomeScreens, AnAdvertBuysOnePlayOfALockedScene) {
   OpenScenes(game);
   game.Tap("Beach/Lock/ADBtn");
   game.Tap("NoSDKGUI/Btn/RewardBtn");
+  // A tap in the moment before the reward comes must not lead elsewhere.
+  game.TapAt(game.Node("ChooseSceneGUI/Btn/BackBtn").at);
   game.Until("GameGUI");
+  EXPECT_FALSE(game.Active("ChooseModeGUI"));
   EXPECT_EQ(game.Temp("ModeName"), 12);
   EXPECT_EQ(game.Saved("ModeUnlockBeach"), Json());
 }

@@ -19,8 +19,13 @@ std::string Dyed(const std::string& fabric, Color dye) {
   const auto file = BakedAssets() / "Resources/Images" / (fabric + ".png");
   engine::Bitmap picture = engine::DecodePng(engine::ReadFile(file).value()).value().bitmap;
   for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; y % 48 >= 10 && x < picture.Width(); ++x) {
-      picture.At(x, y) = (Color::From(picture.At(x, y)) * dye).To32();
+    if (y % 48 < 10) continue;
+    // Plain arithmetic, because tests are built unoptimised and a full closet has 96 pictures.
+    for (engine::Color32 *pixel = &picture.At(0, y), *end = pixel + picture.Width(); pixel != end;
+         ++pixel) {
+      pixel->r *= dye.r;
+      pixel->g *= dye.g;
+      pixel->b *= dye.b;
     }
   }
   return engine::EncodePng(picture);

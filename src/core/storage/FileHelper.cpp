@@ -26,6 +26,19 @@ bool IsAbsent(const fs::path& path) {
   return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
 }
 
+/// Null for a text that is no JSON, or is nested so deeply that copying or writing it would
+/// overflow the stack.
+Json ParseSave(std::string_view text) {
+  constexpr int kDeepest = 64;
+  bool tooDeep = false;
+  const auto keep = [&](int depth, Json::parse_event_t, Json&) {
+    tooDeep |= depth > kDeepest;
+    return !tooDeep;
+  };
+  Json data = Json::parse(text, keep, /*allow_exceptions=*/false);
+  return tooDeep || data.is_discarded() ? Json() : data;
+}
+
 bool MoveAside(const fs::path& save) {
   constexpr int kMostCopies = 10'000;
   std::error_code error = std::make_error_code(std::errc::file_exists);
@@ -68,7 +81,7 @@ Json FileHelper::ReadJson() {
   if (IsAbsent(save)) return Json::object();
   const auto bytes = ReadFile(save);
   if (const auto text = bytes ? cipher::Decrypt(*bytes) : std::nullopt) {
-    Json data = Json::parse(cipher::TextOf(*text), nullptr, false);
+    Json data = ParseSave(cipher::TextOf(*text));
     if (data.is_object()) return data;
   }
   MoveAside(save);

@@ -2,6 +2,8 @@
 
 #include "core/storage/RoleData.h"
 #include "core/timers/TimerManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "services/sdk/SDKManager.h"
 
 namespace {
@@ -26,7 +28,26 @@ constexpr Reaction kReactions[] = {
     {Ad::Insert, Ad::onAdLoaded, 0.5f, Reaction::Set, Ad::onInsertAdLoaded},
 };
 
+constexpr char kShield[] = "AdvertShield";
+
+engine::Node* MainCanvas() { return engine::Scene::Current().Find("Canvas"); }
+
+/// Stops fingers between an advert's close and its outcome, so that the requester's screen is still
+/// as the player left it when the reward comes.
+void RaiseShield() {
+  if (!MainCanvas() || MainCanvas()->Find(kShield)) return;
+  engine::Node* shield = engine::Node::Create(kShield, MainCanvas());
+  shield->SetLayer(engine::kUiLayer);
+  shield->AddRect()->SetAnchors({0, 0}, {1, 1});
+  shield->Add<engine::TouchArea>();
+}
+
+void LowerShield() {
+  if (auto* shield = MainCanvas() ? MainCanvas()->Find(kShield) : nullptr) shield->DestroyNow();
+}
+
 void React(const Reaction& reaction) {
+  if (reaction.prop == Ad::onAdClosed) LowerShield();
   if (reaction.effect == Reaction::Set) {
     SC::GetC<RoleData>()->SetRoleTempData(reaction.prop, true);
   } else {
@@ -69,7 +90,9 @@ void AdManager::AdmobCallback(const std::string& kind, const std::string& event,
     SC::GetC<TimerManager>()->CreateDelayTimeOne(TimerType::NoStop, event + kind, reaction.delay,
                                                  [&reaction] { React(reaction); });
   }
-  if (kind == Reward && event == onAdClosed) RefreshRewardLoadState();
+  if (kind != Reward || event != onAdClosed) return;
+  RaiseShield();
+  RefreshRewardLoadState();
 }
 
 void AdManager::RefreshRewardLoadState() {

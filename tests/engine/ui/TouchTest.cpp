@@ -81,6 +81,20 @@ TEST_F(TouchTest, FingersPressTheirOwnButtonsEvenWhenOneIsDestroyedUnderThem) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchTest, OfFingersThatAreDownTogetherOnlyTheFirstToLiftClicks) {
+  const std::array points = {On(CountingButton(canvas, {-100, 0})->GetNode()),
+                             On(CountingButton(canvas, {100, 0})->GetNode())};
+  for (const int framesBetweenLifts : {0, 1}) {
+    for (int finger : {0, 1}) Input::Get().PressFinger(finger, points[finger]);
+    Step();
+    Input::Get().LiftFinger(0, points[0]);
+    Step(framesBetweenLifts);
+    Input::Get().LiftFinger(1, points[1]);
+    Step();
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+  }
+}
+
 TEST_F(TouchTest, ATriggerHearsTheReleaseBeforeTheEndOfItsDrag) {
   auto* trigger = Touchable<EventTrigger>(canvas, {200, 200});
   std::string heard;
@@ -89,7 +103,9 @@ TEST_F(TouchTest, ATriggerHearsTheReleaseBeforeTheEndOfItsDrag) {
   }
   Tap(middle);
   Drag(middle, {30, 0});
-  EXPECT_EQ(heard, "duc" "dBDDDDuE");
+  EXPECT_EQ(heard,
+            "duc"
+            "dBDDDDuE");
 }
 
 TEST_F(TouchTest, ADragFromAButtonScrollsTheListThatRunsThatWay) {

@@ -37,8 +37,10 @@ void TouchRouter::Route() {
 void TouchRouter::Press(const Touch& touch) {
   Node* hit = FrontUiHit(touch.position);
   if (!hit) return;
-  const Finger& finger = fingers_[touch.id] = {
-      {touch.id, touch.position, Vec2(0), touch.position, hit}, PressTargetOf(hit)};
+  const Finger& finger =
+      fingers_[touch.id] = {{touch.id, touch.position, Vec2(0), touch.position, hit},
+                            PressTargetOf(hit),
+                            Scene::Current().FrameCount()};
   AnnounceTouch(finger.event);
   SendUiEvent(finger.pressed, UiEvent::PointerDown, finger.event);
 }
@@ -62,7 +64,9 @@ void TouchRouter::Move(Finger& finger) {
 void TouchRouter::Lift(Finger finger, bool canceled) {
   const PointerEvent& event = finger.event;
   const bool clicked = !canceled && !finger.dragged && finger.pressed &&
+                       finger.pressFrame > lastClickFrame_ &&
                        finger.pressed == PressTargetOf(FrontUiHit(event.position));
+  if (clicked) lastClickFrame_ = Scene::Current().FrameCount();
   SendUiEvent(finger.pressed, UiEvent::PointerUp, event);
   if (clicked) SendUiEvent(finger.pressed, UiEvent::Click, event);
   SendUiEvent(finger.dragged, UiEvent::EndDrag, event);

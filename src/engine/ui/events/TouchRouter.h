@@ -9,6 +9,8 @@ namespace engine {
 struct Touch;
 
 /// The scene's service that turns each frame's touches into UI events, every finger by itself.
+/// Of fingers that are down together only the first to lift clicks, so that two buttons can never
+/// lead away from one screen at once.
 class TouchRouter : public Tracked {
  public:
   TouchRouter();
@@ -17,6 +19,7 @@ class TouchRouter : public Tracked {
   struct Finger {
     PointerEvent event;
     Handle<Node> pressed;
+    long pressFrame = 0;
     Handle<Node> dragged;
     /// The finger has gone far enough for a drag, whether or not a node took it.
     bool travelled = false;
@@ -28,6 +31,7 @@ class TouchRouter : public Tracked {
   void Lift(Finger finger, bool canceled);
 
   std::map<int, Finger> fingers_;
+  long lastClickFrame_ = -1;
 };
 
 }  // namespace engine
