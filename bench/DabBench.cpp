@@ -1,5 +1,6 @@
-#include <benchmark/benchmark.h>
-
+#include "Benchmarks.h"
+#include "Budgets.h"
+#include "Timing.h"
 #include "engine/assets/AssetFolder.h"
 #include "engine/painting/DecalPainter.h"
 #include "engine/painting/PaintEdits.h"
@@ -24,9 +25,8 @@ TexturePtr Picture(const char* name) {
   return texture;
 }
 
-/// Dabs along a line over a flat surface, with undo recorded. The arguments are the radius in
-/// texels and the budget in microseconds.
-void FlatDab(benchmark::State& state, Brush brush) {
+/// Dabs along a line over a flat surface, with undo recorded. The radius is in texels.
+double MicrosecondsPerDab(Brush brush, int radius) {
   SetAssetFolder(BakedAssets());
   Scene scene;
   Node* surface = Node::Create("Surface");
@@ -37,7 +37,7 @@ void FlatDab(benchmark::State& state, Brush brush) {
   surface->Get<PaintableTexture>()->SetMask(Picture("Skirt_0_a_M"));
 
   auto* painter = Node::Create("Brush")->Add<DecalPainter>();
-  painter->radius = state.range(0);
+  painter->radius = radius;
   painter->color = {0.9f, 0.2f, 0.4f};
   painter->shape = Picture("BrushRound");
   if (brush == Brush::Pattern) {
@@ -51,19 +51,21 @@ void FlatDab(benchmark::State& state, Brush brush) {
   PaintEdits edits;
   painter->HandleHit({view, {0, 0}, &edits});
   int dabs = 0;
-  for (auto _ : state) {
-    const float along = dabs++ % 37 * 7.3f - 130;
-    benchmark::DoNotOptimize(painter->HandleHit({view, {along, along / 3}, &edits}));
-  }
-  state.counters["budget_us"] = state.range(1);
+  return 1e6 * SecondsPerCall([&] {
+           const float along = dabs++ % 37 * 7.3f - 130;
+           painter->HandleHit({view, {along, along / 3}, &edits});
+         });
 }
-
-void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Args({20, 9})->Args({60, 60})->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK_CAPTURE(FlatDab, Colour, Brush::Colour)->Apply(Sizes);
-BENCHMARK_CAPTURE(FlatDab, Pattern, Brush::Pattern)->Apply(Sizes);
-BENCHMARK_CAPTURE(FlatDab, Glitter, Brush::Glitter)->Apply(Sizes);
 
 }  // namespace
+
+void MeasureDabs(Report& report) {
+  for (const auto& [radius, limit] : {std::pair{20, budget::kSmallDab}, {60, budget::kLargeDab}}) {
+    for (const auto& [brush, name] : {std::pair{Brush::Colour, "colour"},
+                                      {Brush::Pattern, "pattern"},
+                                      {Brush::Glitter, "glitter"}}) {
+      report.Add(fmt::format("dab of {} texels' radius, {}", radius, name),
+                 MicrosecondsPerDab(brush, radius), limit);
+    }
+  }
+}

@@ -10,17 +10,6 @@ namespace {
 
 using Wish = LevelPlay::Wish;
 
-/// Every mode is open, the closet's lesson is learnt, and the gold buys whatever a client may ask
-/// for.
-Journey::Json Veteran() {
-  Journey::Json save{{"Gold", 5000}, {"DemoLevel", 10}, {"GuideIndex17", true}};
-  for (const char* mode : {"Color", "ReplaceImage", "Particle", "Image", "Normal", "Pub", "Beach",
-                           "Business", "Home"}) {
-    save[std::string("ModeUnlock") + mode] = true;
-  }
-  return save;
-}
-
 TEST(Level, ANewPlayerKeepsGoldStarsAndDesignOverARestart) {
   Journey game;
   LevelPlay play(game, Wish::Meet);
@@ -43,14 +32,12 @@ class EveryMode : public testing::TestWithParam<const char*> {};
 
 TEST_P(EveryMode, GivesThreeStarsForTheWholeWish) {
   Journey game;
-  game.PrepareSave(Veteran());
+  game.PrepareSave(LevelPlay::VeteranSave());
   LevelPlay(game, Wish::Meet).PlayWhole(GetParam());
   EXPECT_EQ(game.Saved("Star"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, EveryMode,
-                         testing::Values("Color", "ReplaceImage", "Particle", "Image", "Normal",
-                                         "Pub", "Beach", "Business", "Home"),
+INSTANTIATE_TEST_SUITE_P(Level, EveryMode, testing::ValuesIn(LevelPlay::kModes),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(Level, IgnoringTheWishGivesNoStarAndTheResultComesBackWhole) {
@@ -92,7 +79,7 @@ TEST(Level, BrushesAndLacesStillCountAfterStepsBack) {
 
 TEST(Level, TheReducedScreenPlaysAPlainModeAndAScene) {
   Journey game({.set = {"GameGUI_Video=true"}});
-  game.PrepareSave(Veteran());
+  game.PrepareSave(LevelPlay::VeteranSave());
   LevelPlay play(game);
   play.PlayWhole("Normal");
   play.PlayWhole("Beach");
@@ -151,7 +138,7 @@ TEST(Level, ThePlainBrushesOfAnotherTabScrollAndCanBeChosen) {
 
 TEST(Level, ThePaintPanelSlidesAwayAndTurnsRoundHalfWay) {
   Journey game;
-  game.PrepareSave(Veteran());
+  game.PrepareSave(LevelPlay::VeteranSave());
   LevelPlay play(game);
   play.Begin("Normal");
   play.ChooseGarment();
@@ -186,7 +173,7 @@ class EveryScreen : public testing::TestWithParam<Look> {};
 // A shot fails on any text that does not fit.
 TEST_P(EveryScreen, HasRoomForItsTexts) {
   Journey game(GetParam().options);
-  game.PrepareSave(Veteran());
+  game.PrepareSave(LevelPlay::VeteranSave());
   LevelPlay play(game);
   play.Begin(GetParam().mode);
   play.TapCell("Picker", 0);

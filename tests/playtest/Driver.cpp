@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "core/registry/SC.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/text/Text.h"
 #include "engine/ui/text/Text3D.h"
 #include "playtest/CommandError.h"
-#include "playtest/FrameTimes.h"
 #include "playtest/NodePaths.h"
 #include "playtest/Reach.h"
 #include "playtest/Words.h"
@@ -68,6 +68,15 @@ engine::Json TextOf(Node& node) {
   return text ? engine::Json(text->text) : engine::Json();
 }
 
+/// One of the sizes that the kernel keeps of this process.
+double ProcessMegabytes(const std::string& label) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == label && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw CommandError("the system does not tell " + label);
+}
+
 }  // namespace
 
 bool Driver::Serve(std::istream& commands, std::ostream& answers) {
@@ -85,11 +94,13 @@ bool Driver::Serve(std::istream& commands, std::ostream& answers) {
 
 engine::Json Driver::Execute(const std::string& line) {
   static const std::map<std::string, void (Driver::*)(Words&, Json&)> commands = {
-      {"wait", &Driver::Wait},     {"until", &Driver::Until}, {"targets", &Driver::Targets},
-      {"tap", &Driver::Tap},       {"drag", &Driver::Drag},   {"touch", &Driver::Touch},
-      {"key", &Driver::Key},       {"type", &Driver::Type},   {"node", &Driver::DescribeNode},
-      {"value", &Driver::Value},   {"pick", &Driver::Pick},   {"shot", &Driver::Shot},
-      {"frames", &Driver::Frames}, {"log", &Driver::Log},     {"native", &Driver::Native}};
+      {"wait", &Driver::Wait},     {"until", &Driver::Until},   {"targets", &Driver::Targets},
+      {"tap", &Driver::Tap},       {"drag", &Driver::Drag},     {"touch", &Driver::Touch},
+      {"key", &Driver::Key},       {"type", &Driver::Type},     {"node", &Driver::DescribeNode},
+      {"value", &Driver::Value},   {"pick", &Driver::Pick},     {"shot", &Driver::Shot},
+      {"frames", &Driver::Frames}, {"log", &Driver::Log},       {"native", &Driver::Native},
+      {"draw", &Driver::Draw},     {"record", &Driver::Record}, {"report", &Driver::Report},
+      {"memory", &Driver::Memory}};
   try {
     Words words(line);
     const std::string name = words.Text("the command");
@@ -102,7 +113,10 @@ engine::Json Driver::Execute(const std::string& line) {
   }
 }
 
-void Driver::Step() { application_.Step(1.f / kStepsPerSecond); }
+void Driver::Step() {
+  const auto step = [this] { application_.Step(1.f / kStepsPerSecond); };
+  timer_ ? timer_->Time(step) : step();
+}
 
 void Driver::Wait(Words& words, Json&) {
   const int steps = StepsIn(words.Seconds());
@@ -244,14 +258,40 @@ void Driver::Shot(Words& words, Json& answer) {
   }
 }
 
+void Driver::Draw(Words& words, Json&) {
+  words.End();
+  engine::DrawScreen(engine::Smoothing::Off);
+}
+
 void Driver::Frames(Words& words, Json& answer) {
   const int count = words.Integer("N", 1);
+  Record(words, answer);
+  // A running game has sent what is on screen to the graphics device long before.
+  Draw(words, answer);
+  for (int i = 0; i < count; ++i) Step();
+  Report(words, answer);
+}
+
+void Driver::Record(Words& words, Json&) {
   words.End();
-  const FrameTimes times = TimeFrames(count, [this] { Step(); });
+  if (timer_) throw CommandError("frames are being recorded already");
+  timer_.emplace();
+}
+
+void Driver::Report(Words& words, Json& answer) {
+  words.End();
+  if (!timer_) throw CommandError("no frames are being recorded");
+  const FrameTimes times = std::exchange(timer_, std::nullopt)->Times();
   answer.update({{"median_ms", times.median},
                  {"worst_ms", times.worst},
                  {"logic_ms", times.logic},
-                 {"fill_ms", times.fill}});
+                 {"fill_ms", times.fill},
+                 {"total_ms", times.total}});
+}
+
+void Driver::Memory(Words& words, Json& answer) {
+  words.End();
+  answer.update({{"now_mb", ProcessMegabytes("VmRSS:")}, {"peak_mb", ProcessMegabytes("VmHWM:")}});
 }
 
 void Driver::Log(Words& words, Json& answer) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "playtest/FrameTimes.h"
 
 namespace engine {
 class Application;
@@ -43,11 +45,17 @@ class Driver {
   void Pick(Words& words, Json& answer);
   void Native(Words& words, Json& answer);
   void Shot(Words& words, Json& answer);
+  void Draw(Words& words, Json& answer);
   void Frames(Words& words, Json& answer);
+  void Record(Words& words, Json& answer);
+  void Report(Words& words, Json& answer);
+  void Memory(Words& words, Json& answer);
   void Log(Words& words, Json& answer);
 
   engine::Application& application_;
   engine::LogRecorder log_;
   /// Those that `touch` holds down.
   std::set<int> fingers_;
+  /// Set while every frame is drawn and timed.
+  std::optional<FrameTimer> timer_;
 };

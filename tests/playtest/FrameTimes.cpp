@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFillFrames = 21;
+constexpr double kShortestFrame = 1000.0 / 60;
 
 double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -41,14 +42,14 @@ double TimeFill() {
 
 }  // namespace
 
-FrameTimes TimeFrames(int count, const std::function<void()>& step) {
-  const double fill = TimeFill();
-  // A running game has sent what is on screen to the graphics device long before.
-  DrawScreen(Smoothing::Off);
-  std::vector<double> logic, whole;
-  for (int i = 0; i < count; ++i) {
-    logic.push_back(Milliseconds(step));
-    whole.push_back(logic.back() + Milliseconds([] { DrawScreen(Smoothing::Off); }));
-  }
-  return {Median(whole), std::ranges::max(whole), Median(logic), fill};
+void FrameTimer::Time(const std::function<void()>& step) {
+  logic_.push_back(Milliseconds(step));
+  whole_.push_back(logic_.back() + Milliseconds([] { DrawScreen(Smoothing::Off); }));
+}
+
+FrameTimes FrameTimer::Times() const {
+  if (whole_.empty()) return {};
+  FrameTimes times{Median(whole_), std::ranges::max(whole_), Median(logic_), TimeFill()};
+  for (const double frame : whole_) times.total += std::max(frame, kShortestFrame);
+  return times;
 }

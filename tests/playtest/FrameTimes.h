@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 /// In milliseconds of real time.
 struct FrameTimes {
@@ -10,7 +11,19 @@ struct FrameTimes {
   double logic = 0;
   /// The median time for one textured quad over the whole screen.
   double fill = 0;
+  /// How long a player would have watched these frames, at no more than 60 a second.
+  double total = 0;
 };
 
-/// Runs `step`, which draws nothing, and draws the scene to completion, `count` times.
-FrameTimes TimeFrames(int count, const std::function<void()>& step);
+/// Draws frames to completion, without multisampling, and times them.
+class FrameTimer {
+ public:
+  /// One frame: `step`, which draws nothing, and then the scene's drawing.
+  void Time(const std::function<void()>& step);
+  /// All zero when there was no frame.
+  FrameTimes Times() const;
+
+ private:
+  std::vector<double> logic_;
+  std::vector<double> whole_;
+};

@@ -15,6 +15,12 @@ bool IsScene(const std::string& mode) {
 
 }  // namespace
 
+Journey::Json LevelPlay::VeteranSave() {
+  Journey::Json save{{"Gold", 5000}, {"DemoLevel", 10}, {"GuideIndex17", true}};
+  for (const char* mode : kModes) save[std::string("ModeUnlock") + mode] = true;
+  return save;
+}
+
 void LevelPlay::PlayWhole(const std::string& mode) {
   PlayToResult(mode);
   Collect();
@@ -72,14 +78,18 @@ void LevelPlay::AddLaces() {
 }
 
 void LevelPlay::TakePhotos() {
+  Shoot();
+  game_.Tap("ImageParent/Shot1");
+  game_.Until("GUIParent/GameOverGUI");
+}
+
+void LevelPlay::Shoot() {
   game_.Until("GUIParent/TakePhotoGUI");
   for (int shot = 0; shot < kShots; ++shot) {
     game_.Wait(kSettleSeconds);
     game_.Tap("Btn/PhotoBtn");
   }
   game_.Until("Info/ChoosePhoto");
-  game_.Tap("ImageParent/Shot1");
-  game_.Until("GUIParent/GameOverGUI");
 }
 
 void LevelPlay::Collect() {

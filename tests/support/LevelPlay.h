@@ -15,6 +15,13 @@ class LevelPlay {
   /// Meeting the client's wish needs the screen "GameGUI", and gold for any item that is locked.
   enum class Wish { Ignore, Meet };
 
+  static constexpr const char* kModes[] = {"Color", "ReplaceImage", "Particle", "Image", "Normal",
+                                           "Pub",   "Beach",        "Business", "Home"};
+
+  /// Every mode is open, the closet's lesson is learnt, and the gold buys whatever a client may ask
+  /// for.
+  static Journey::Json VeteranSave();
+
   explicit LevelPlay(Journey& game, Wish wish = Wish::Ignore) : game_(game), wish_(wish) {}
 
   /// From the start screen to the next. `mode` is an unlocked mode's name, such as "Color" or
@@ -40,6 +47,8 @@ class LevelPlay {
   void Stroke(float height = 0);
   /// Taps the next-step button of the step on screen.
   void Next();
+  /// Takes the photos, and leaves the choice among them open.
+  void Shoot();
   /// Ends the requirement step of a scene mode.
   void SettleWish();
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Report.h"
+
+/// For 720 x 1280 on the software renderer with 8 cores. A fill is the time for one textured quad
+/// over the whole screen, taken in the same run.
+namespace budget {
+
+constexpr Budget kMedianFrame{12, "fills"};
+constexpr Budget kMedianClosetFrame{25, "fills"};
+constexpr Budget kFrameWithoutDrawing{1, "ms"};
+constexpr Budget kWorstFrame{50, "ms"};
+constexpr Budget kOpeningCloset{1, "s"};
+constexpr Budget kSmallDab{9, "µs"};
+constexpr Budget kLargeDab{60, "µs"};
+/// Against a bare write, flush and rename of the same values, as JSON under AES.
+constexpr Budget kSavedValue{1.5, "bare"};
+constexpr Budget kSavingDesign{150, "ms"};
+constexpr Budget kLaunch{1, "s"};
+constexpr Budget kLaunchWithDesigns{2, "s"};
+constexpr Budget kPeakMemory{350, "MB"};
+constexpr Budget kMemoryGrowth{10, "MB"};
+constexpr Budget kBake{60, "s"};
+constexpr Budget kRebuild{15, "s"};
+constexpr Budget kCleanBuild{300, "s"};
+
+}  // namespace budget

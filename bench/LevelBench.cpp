@@ -1,0 +1,84 @@
+#include "Benchmarks.h"
+#include "Budgets.h"
+#include "Recording.h"
+#include "support/Journey.h"
+#include "support/LevelPlay.h"
+
+using engine::Vec2;
+
+namespace {
+
+struct Screen {
+  std::string name;
+  FrameTimes times;
+};
+
+struct LevelTimes {
+  std::vector<Screen> screens;
+  /// In milliseconds: the frame that saves the design, which is in none of the screens.
+  double save = 0;
+};
+
+/// Two seconds of one finger circling over the garment at some 1500 pixels a second.
+void Scribble(Journey& game, Vec2 middle) {
+  game.Touch(0, "down", middle);
+  for (float turn = 0; turn < 36; turn += 0.3f) {
+    game.Touch(0, "move", middle + Vec2(std::sin(turn), std::sin(turn / 7)) * 130.f);
+  }
+  game.Touch(0, "up", middle);
+}
+
+/// Plays the first level after a launch, where everything is used for the first time.
+LevelTimes PlayLevel(Journey& game, const std::string& mode, bool onModel) {
+  LevelPlay play(game, LevelPlay::Wish::Meet);
+  LevelTimes level;
+  const auto screen = [&](const std::string& name, const std::function<void()>& work) {
+    level.screens.push_back({name, Record(game, work)});
+  };
+  Record(game, [&] { AwaitControl(game, "Btn/StartBtn"); });
+  screen("start screen", [&] { game.Wait(1); });
+  screen("choice of mode", [&] { play.Begin(mode); });
+  screen("garment step", [&] { play.ChooseGarment(); });
+  screen("mid-stroke", [&] { Scribble(game, {360, onModel ? 850 : 476}); });
+  if (game.Targets("UndoBtn").empty()) throw std::runtime_error("the stroke painted nothing");
+  screen("paint step", [&] { play.Paint(); });
+  screen("lace step", [&] { play.AddLaces(); });
+  screen("photo shoot", [&] {
+    play.Shoot();
+    AwaitControl(game, "ImageParent/Shot1");
+  });
+  level.save = Record(game, [&] { game.Tap("ImageParent/Shot1"); }).worst;
+  if (game.Saved("RankClothIndex") != 1) throw std::runtime_error("the tap saved no design");
+  screen("result", [&] { play.Collect(); });
+  screen("reward", [&] {
+    play.LeaveReward();
+    game.Wait(0.5f);
+  });
+  return level;
+}
+
+void MeasureLevel(Report& report, const std::string& setUp, const std::string& mode, bool onModel) {
+  Journey game({.set = {fmt::format("PaintOnModel={}", onModel)}});
+  game.PrepareSave(LevelPlay::VeteranSave());
+  const auto [screens, save] = PlayLevel(game, mode, onModel);
+
+  for (const auto& [name, times] : screens) {
+    AddMedianFrame(report, setUp + ": " + name, times, budget::kMedianFrame);
+  }
+  const auto addHighest = [&](const std::string& work, double FrameTimes::*figure, Budget limit) {
+    const Screen& highest =
+        *std::ranges::max_element(screens, {}, [&](const Screen& s) { return s.times.*figure; });
+    report.Add(work + ", " + setUp, highest.times.*figure, limit, highest.name);
+  };
+  addHighest("frame without drawing", &FrameTimes::logic, budget::kFrameWithoutDrawing);
+  addHighest("worst frame in a level", &FrameTimes::worst, budget::kWorstFrame);
+  report.Add("saving a design, " + setUp, save, budget::kSavingDesign);
+  AddPeakMemory(report, setUp, game);
+}
+
+}  // namespace
+
+void MeasureLevels(Report& report) {
+  MeasureLevel(report, "flat", "Pub", false);
+  MeasureLevel(report, "on the model", "Normal", true);
+}
