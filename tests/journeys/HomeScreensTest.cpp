@@ -115,18 +115,6 @@ TEST(HomeScreens, AnAdvertBuysOnePlayOfALockedScene) {
   EXPECT_EQ(game.Saved("ModeUnlockBeach"), Json());
 }
 
-TEST(HomeScreens, AnAdvertsRewardStartsNoSceneOnceItsScreenWasLeft) {
-  Journey game;
-  game.PrepareSave({{"DemoLevel", 2}});
-  OpenScenes(game);
-  game.Tap("Beach/Lock/ADBtn");
-  game.Tap("NoSDKGUI/Btn/RewardBtn");
-  game.Tap("ChooseSceneGUI/Btn/BackBtn");
-  game.Wait(1);
-  EXPECT_TRUE(game.Active("ChooseModeGUI"));
-  EXPECT_FALSE(game.Active("GameGUI"));
-}
-
 TEST(HomeScreens, TheSecondDayRewardComesOnAnotherDateAndOnlyOnce) {
   Journey game;
   game.Until("Tomorrow/Lock");

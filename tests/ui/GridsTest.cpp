@@ -238,15 +238,4 @@ TEST_F(RecyclingGridTest, AnAdvertUnlocksOnlyForItsOwnRequest) {
   EXPECT_EQ(Get<RoleData>()->GetGold(), 100);
 }
 
-TEST_F(RecyclingGridTest, ARewardThatComesAfterTheStepUnlocksButChoosesNothing) {
-  grid->lists = {{kColor, {"19"}}};
-  grid->byAdvert = true;
-  Build();
-  Press(Row("19"));
-  grid->GetNode()->SetActive(false);
-  CloseAdvert("UnlockItemColor19");
-  EXPECT_TRUE(Get<ItemManager>()->IsUnlock(kColor, "19"));
-  EXPECT_EQ(grid->chosen, std::nullopt);
-}
-
 }  // namespace

@@ -113,10 +113,7 @@ void GroupItem::ClickChooseItem(::ItemGroupType type, const std::string& id) {
 }
 
 void GroupItem::ClickUnlockItem(::ItemGroupType type, const std::string& id) {
-  // An advert's reward may come when the step is over.
-  const engine::Callback<> choose{this, [=, this] {
-                                    if (Item->IsActiveInHierarchy()) ClickChooseItem(type, id);
-                                  }};
+  const engine::Callback<> choose{this, [=, this] { ClickChooseItem(type, id); }};
   if (id == Items().GetADItemID(type)) {
     ADBtnClick([=] { Items().UnlockItem(type, id, true, choose); });
   } else {

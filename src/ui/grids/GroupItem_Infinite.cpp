@@ -176,11 +176,9 @@ void GroupItem_Infinite::OnAdClosed() {
   if (!requester) return;
   const ::ItemGroupType type = std::exchange(ADType, ::ItemGroupType::None);
   const std::optional<std::string> id = std::exchange(ADItemID, std::nullopt);
-  if (!id || RewardedAd::OutcomeFor(ADID) != RewardedAd::Outcome::Rewarded) return;
-  // The reward comes a moment after the advert closes, by when the step may be over.
-  Items().UnlockItem(type, *id, true, {this, [=, this] {
-                                         if (IsRunning()) ClickChooseItem(type, *id);
-                                       }});
+  if (id && RewardedAd::OutcomeFor(ADID) == RewardedAd::Outcome::Rewarded) {
+    Items().UnlockItem(type, *id, true, {this, [=, this] { ClickChooseItem(type, *id); }});
+  }
 }
 
 GroupItem_Infinite::Rows GroupItem_Infinite::RowsOf(::ItemGroupType type) {

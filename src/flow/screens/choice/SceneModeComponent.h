@@ -15,11 +15,8 @@ class RawImage;
 class SceneModeComponent : public ModeButton {
  public:
   void ChooseMode() override;
-  /// Plays the scene and leaves it locked; nothing when the player has left the screen before the
-  /// advert's reward came.
-  void TryIt() {
-    if (IsRunning()) ChooseMode();
-  }
+  /// Plays the scene and leaves it locked.
+  void TryIt() { ChooseMode(); }
   void Unlock();
   void Describe(engine::Fields& fields) override;
 
