@@ -22,8 +22,6 @@ namespace {
 /// The pixels between press and release up to which a touch is a tap.
 constexpr float kTapReach = 30;
 
-ClosetManager* Closet() { return SC::GetC<ClosetManager>(); }
-
 }  // namespace
 
 void ClosetControl::Describe(engine::Fields& fields) {
@@ -32,7 +30,7 @@ void ClosetControl::Describe(engine::Fields& fields) {
 
 void ClosetControl::Update() {
   const engine::Input& input = engine::Input::Get();
-  if (input.TouchCount() >= 2 || Closet()->IsClosetPhoto()) {
+  if (input.TouchCount() >= 2 || SC::GetC<ClosetManager>()->IsClosetPhoto()) {
     RotateStart = false;
     raycastResult = nullptr;
   } else if (input.PointerDown()) {
@@ -79,39 +77,42 @@ void ClosetControl::CheckClick(Node* hit) {
 }
 
 void ClosetControl::CheckClickCloset(ClosetComponent* wardrobe) {
-  if (wardrobe && wardrobe->IsLock() && !Closet()->GetSortCloth()) {
+  if (wardrobe && wardrobe->IsLock() && !SC::GetC<ClosetManager>()->GetSortCloth()) {
     ClosetGUI::Ins->ShowUnlockClosetPop(wardrobe);
   }
 }
 
 void ClosetControl::CheckClickCloth(const PlayerComponent* hanger) {
   if (!hanger) return;
-  if (Closet()->GetSortCloth()) return SortCloth(hanger->PlayerEntity);
+  if (SC::GetC<ClosetManager>()->GetSortCloth()) return SortCloth(hanger->PlayerEntity);
   ChooseCloth(hanger->PlayerEntity);
 }
 
 void ClosetControl::CheckClickLace(const PlayerComponent* hanger) {
   if (!hanger) return;
-  if (Closet()->GetSortCloth()) return SC::GetC<TipManager>()->Tip("LaceCantDelete");
+  if (SC::GetC<ClosetManager>()->GetSortCloth())
+    return SC::GetC<TipManager>()->Tip("LaceCantDelete");
   ChooseLace(hanger->PlayerEntity);
 }
 
 void ClosetControl::SortCloth(const Entity* slot) {
   Entity* piece = closet::Ref<Entity>(slot, Key::ClothSubTypeEntity);
-  const Entity* worn =
-      closet::Ref<Entity>(Closet()->RoomPlayerEntity(), closet::WornKey(closet::SubTypeOf(piece)));
+  const Entity* worn = closet::Ref<Entity>(SC::GetC<ClosetManager>()->RoomPlayerEntity(),
+                                           closet::WornKey(closet::SubTypeOf(piece)));
   if (piece && piece != worn) ClosetGUI::Ins->ShowSortPop(piece);
 }
 
 void ClosetControl::ChooseCloth(const Entity* slot) {
   if (Entity* piece = closet::Ref<Entity>(slot, Key::ClothSubTypeEntity)) {
-    closet::SetRef(Closet()->RoomPlayerEntity(), Key::ClothSubTypeEntity, piece, true);
+    closet::SetRef(SC::GetC<ClosetManager>()->RoomPlayerEntity(), Key::ClothSubTypeEntity, piece,
+                   true);
   }
 }
 
 void ClosetControl::ChooseLace(const Entity* slot) {
   Entity* lace = closet::Ref<Entity>(slot, Key::LaceTypeEntity);
   if (!lace) return;
-  if (!Closet()->CanAddLace(lace)) return SC::GetC<TipManager>()->Tip("LaceCantMatch");
-  closet::SetRef(Closet()->RoomPlayerEntity(), Key::LaceTypeEntity, lace, true);
+  if (!SC::GetC<ClosetManager>()->CanAddLace(lace))
+    return SC::GetC<TipManager>()->Tip("LaceCantMatch");
+  closet::SetRef(SC::GetC<ClosetManager>()->RoomPlayerEntity(), Key::LaceTypeEntity, lace, true);
 }

@@ -13,10 +13,9 @@
 
 namespace {
 
-ItemManager& Items() { return *SC::GetC<ItemManager>(); }
-
 const PriceData* PriceOf(const GroupItem::ShopItemData& cell) {
-  return SC::GetC<PriceManager>()->GetData(Items().GetItemPriceID(cell.ItemGroupType, cell.ID));
+  return SC::GetC<PriceManager>()->GetData(
+      SC::GetC<ItemManager>()->GetItemPriceID(cell.ItemGroupType, cell.ID));
 }
 
 /// Moves the element at `from` forward to `to`.
@@ -64,10 +63,11 @@ std::vector<std::string> GroupItem::GetIDList(::ItemGroupType type) {
 
 void GroupItem::CreateItems(::ItemGroupType type, engine::Node* cellTemplate) {
   CHelper::HideItem(cellTemplate);
-  const std::string advertised = Items().GetADItemID(type);
+  const std::string advertised = SC::GetC<ItemManager>()->GetADItemID(type);
   const std::optional<std::string> chosen = GetChooseID(type);
   std::vector<std::string> ids = GetIDList(type);
-  std::erase_if(ids, [&](const std::string& id) { return !Items().GetItemData(type, id); });
+  std::erase_if(
+      ids, [&](const std::string& id) { return !SC::GetC<ItemManager>()->GetItemData(type, id); });
   if (SortByLock) {
     const ItemPicking::SortedIDs sorted = ItemPicking::SortByLock(type, ids);
     ids = IDList = sorted.ids;
@@ -83,10 +83,10 @@ void GroupItem::CreateItems(::ItemGroupType type, engine::Node* cellTemplate) {
 void GroupItem::CreateCell(engine::Node* cellTemplate, ShopItemData data) {
   const ::ItemGroupType type = data.ItemGroupType;
   const std::string id = data.ID;
-  const ItemBaseData& record = *Items().GetItemData(type, id);
+  const ItemBaseData& record = *SC::GetC<ItemManager>()->GetItemData(type, id);
   data.Item = CHelper::CreateItem(cellTemplate);
   data.IsLock = record.Lock();
-  data.IsNew = Items().IsNew(type, id);
+  data.IsNew = SC::GetC<ItemManager>()->IsNew(type, id);
   GetItemList(type).push_back(data);
 
   const ItemCell cell(data.Item);
@@ -114,8 +114,8 @@ void GroupItem::ClickChooseItem(::ItemGroupType type, const std::string& id) {
 
 void GroupItem::ClickUnlockItem(::ItemGroupType type, const std::string& id) {
   const engine::Callback<> choose{this, [=, this] { ClickChooseItem(type, id); }};
-  if (id == Items().GetADItemID(type)) {
-    ADBtnClick([=] { Items().UnlockItem(type, id, true, choose); });
+  if (id == SC::GetC<ItemManager>()->GetADItemID(type)) {
+    ADBtnClick([=] { SC::GetC<ItemManager>()->UnlockItem(type, id, true, choose); });
   } else {
     ItemPicking::Buy(type, id, choose);
   }
@@ -137,7 +137,7 @@ void GroupItem::OnUnlockChanged(Entity*, const PropValue& family) {
   std::vector<ShopItemData>& cells = GetItemList(ItemGroupType);
   std::optional<size_t> opened;
   for (size_t i = 0; i < cells.size(); ++i) {
-    const bool locked = !Items().IsUnlock(ItemGroupType, std::string(cells[i].ID));
+    const bool locked = !SC::GetC<ItemManager>()->IsUnlock(ItemGroupType, std::string(cells[i].ID));
     if (cells[i].IsLock == locked) continue;
     cells[i].IsLock = locked;
     ItemCell(cells[i].Item).ShowLocked(locked);
@@ -159,7 +159,7 @@ void GroupItem::MoveIntoUnlockedBlock(size_t index) {
 void GroupItem::OnNewChanged(Entity*, const PropValue& family) {
   if (family.As<::ItemGroupType>() != ItemGroupType) return;
   for (ShopItemData& cell : GetItemList(ItemGroupType)) {
-    const bool isNew = Items().IsNew(ItemGroupType, cell.ID);
+    const bool isNew = SC::GetC<ItemManager>()->IsNew(ItemGroupType, cell.ID);
     if (std::exchange(cell.IsNew, isNew) != isNew) ItemCell(cell.Item).ShowNew(isNew);
   }
 }
@@ -167,7 +167,7 @@ void GroupItem::OnNewChanged(Entity*, const PropValue& family) {
 void GroupItem::OnAdvertisedChanged(Entity*, const PropValue& family) {
   if (family.As<::ItemGroupType>() != ItemGroupType) return;
   for (ShopItemData& cell : GetItemList(ItemGroupType)) {
-    const bool isAD = cell.ID == Items().GetADItemID(ItemGroupType);
+    const bool isAD = cell.ID == SC::GetC<ItemManager>()->GetADItemID(ItemGroupType);
     if (std::exchange(cell.IsAD, isAD) == isAD) continue;
     ItemCell(cell.Item).ShowBadge(ItemPicking::BadgeFor(PriceOf(cell), isAD));
   }
