@@ -171,9 +171,13 @@ TEST_P(PaintStep, TheStampLandsWithinItsFrameOnABroadScreenToo) {
   EXPECT_LT(glm::distance(PlaceOf("Chartlet"), target), 1);
   // The handle is gripped 20 pixels from its centre, where the drag begins.
   const Vec2 handle = PlaceOf("RSBtn"), corner = target + Vec2(110, 0);
-  Drag(handle, corner + glm::normalize(corner - handle) * 20.f);
+  const Vec2 slack = glm::normalize(corner - handle) * 20.f;
+  Drag(handle, corner + slack);
   EXPECT_NEAR(stamp->GetRect()->Size().x, 110 * std::sqrt(2.f), 1);
-  EXPECT_NEAR(stamp->LocalEuler().z, 45, 5);
+  const auto bearing = [&](Vec2 finger) {
+    return glm::degrees(std::atan2(finger.y - target.y, finger.x - target.x));
+  };
+  EXPECT_NEAR(stamp->LocalEuler().z, bearing(corner + slack) - bearing(handle + slack), 1);
 
   const Vec2 inside = stamp->ToWorld({0, -72, 0}), outside = stamp->ToWorld({0, -84, 0});
   const engine::Camera* ui = Find("UICamera")->Get<engine::Camera>();
