@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Gallery.h"
+#include "engine/device/Heap.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowEvents.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,7 @@ fs::path Chosen(const fs::path& given, const fs::path& otherwise) {
 }  // namespace
 
 Application::Application(const std::string& name, const LaunchOptions& options) {
+  PrepareHeap();
   const fs::path assets = Chosen(options.assetFolder, ProgramFolder() / "assets");
   if (std::error_code ignored; !fs::is_directory(assets / "Resources", ignored)) {
     throw LaunchError("there are no assets in " + assets.string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -9,6 +10,9 @@ namespace engine::gl {
 template <class Source, class Copy>
 class Copies {
  public:
+  /// Copies that the last frame did not draw are kept up to `idleBytes`.
+  explicit Copies(size_t idleBytes) : idleBytes_(idleBytes) {}
+
   Copy& Of(const std::shared_ptr<Source>& source) {
     auto found = entries_.find(source.get());
     // A new object may stand at the address of one that has gone.
@@ -23,25 +27,32 @@ class Copies {
     return found->second.copy;
   }
 
-  /// Once a frame: drops the copies of what has gone or has not been drawn for some seconds.
+  /// Once a frame: drops the copies of what has gone, and then those that have been idle longest.
   void Sweep() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
+    size_t idle = 0;
+    for (const auto& [source, entry] : entries_) {
+      if (entry.lastUse != sweeps_) idle += entry.copy.Bytes();
+    }
+    while (idle > idleBytes_) {
+      const auto oldest = std::ranges::min_element(
+          entries_, {}, [](const auto& item) { return item.second.lastUse; });
+      idle -= oldest->second.copy.Bytes();
+      entries_.erase(oldest);
+    }
     ++sweeps_;
-    std::erase_if(entries_, [&](const auto& item) {
-      return item.second.source.expired() || sweeps_ - item.second.lastUse > kIdleSweeps;
-    });
   }
 
  private:
-  static constexpr unsigned kIdleSweeps = 1200;
-
   struct Entry {
     std::weak_ptr<Source> source;
     Copy copy;
-    unsigned lastUse = 0;
+    size_t lastUse = 0;
   };
 
   std::unordered_map<const Source*, Entry> entries_;
-  unsigned sweeps_ = 0;
+  size_t idleBytes_;
+  size_t sweeps_ = 0;
 };
 
 }  // namespace engine::gl

@@ -22,6 +22,7 @@ void Describe(Attribute attribute, int components, GLenum type, size_t offset) {
 template <class V>
 void Geometry::Upload(std::span<const V> vertices, std::span<const uint32_t> indices,
                       GLenum usage) {
+  bytes_ = vertices.size_bytes() + indices.size_bytes();
   glBindVertexArray(array_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);

@@ -16,6 +16,7 @@ class Geometry {
   void Stream(const DrawList& list);
   /// `first` and `count` are in indices.
   void Draw(size_t first, size_t count) const;
+  size_t Bytes() const { return bytes_; }
 
  private:
   template <class V>
@@ -24,6 +25,7 @@ class Geometry {
   VertexArrayName array_;
   BufferName vertices_;
   BufferName indices_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace engine::gl

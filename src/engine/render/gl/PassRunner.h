@@ -25,8 +25,8 @@ class PassRunner {
   void UseDepth(const DrawList::Command& command);
 
   std::map<ProgramFeatures, Program> programs_;
-  Copies<Texture, TextureCopy> textures_;
-  Copies<const Mesh, Geometry> meshes_;
+  Copies<Texture, TextureCopy> textures_{size_t(32) << 20};
+  Copies<const Mesh, Geometry> meshes_{size_t(6) << 20};
   Geometry triangles_;
   /// Depth is cleared only by a pass that writes it, and tested only from then on.
   bool depthInUse_ = false;

@@ -19,6 +19,11 @@ void TextureCopy::Bind(bool mipmapped) {
                   mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
+size_t TextureCopy::Bytes() const {
+  const size_t plain = sizeof(Color32) * source_->Width() * source_->Height();
+  return hasMipmaps_ ? plain * 4 / 3 : plain;
+}
+
 const Framebuffer& TextureCopy::Target(Smoothing smoothing) {
   const IVec2 size = source_->Size();
   if (!target_ || !target_->Matches(size, smoothing)) target_.emplace(size, smoothing);

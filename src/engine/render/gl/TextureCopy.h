@@ -16,6 +16,8 @@ class TextureCopy {
   void Bind(bool mipmapped);
   /// After `Bind`: no texel lets anything through.
   bool IsOpaque() const { return opaque_; }
+  /// About what it takes on the graphics device.
+  size_t Bytes() const;
 
   /// Where a render target is drawn.
   const Framebuffer& Target(Smoothing smoothing);

@@ -28,6 +28,7 @@ std::vector<MeshVertex> ReadVertices(const tinygltf::Model& file, const Attribut
   const auto uvs = ReadAttribute(file, attributes, "TEXCOORD_0", count, Vec4(0));
   const auto colors = ReadAttribute(file, attributes, "COLOR_0", count, Vec4(1));
   std::vector<MeshVertex> vertices;
+  vertices.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     vertices.push_back({Mirror(positions[i]), Mirror(normals[i]), Vec2(uvs[i].x, 1 - uvs[i].y),
                         Color::From(colors[i]).To32()});
