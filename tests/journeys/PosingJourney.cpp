@@ -91,9 +91,11 @@ TEST(Posing, OnATallScreenHandlesLieOnTheFigureAndClosingKeepsHerPose) {
   game.Wait(2);
   OpenPosing(game);
   game.Tap("PosingGUI/Panel/ControlBtn");
-  DragHandle(game, "Body", {0, -200});
-  DragHandle(game, "LeftHand", {100, 650});
-  DragHandle(game, "RightHand", {-300, 0});
+  const Vec2 goal = game.Node("BodyHandle").at + Vec2(0, -130);
+  DragHandle(game, "Body", {0, -130});
+  EXPECT_LT(glm::distance(game.Node("BodyHandle").at, goal), 20) << "it follows the finger";
+  DragHandle(game, "LeftHand", {70, 440});
+  DragHandle(game, "RightHand", {-200, 0});
   EXPECT_THAT(game.Node("LeftHandHandle").at, IsNear(Bone(game, kLeftHand)));
   const Vec2 crouching = Bone(game, "");
 

@@ -2,6 +2,7 @@
 
 #include "authoring/ExcelReader.h"
 #include "authoring/KelmApplication.h"
+#include "authoring/QvButtonAttribute.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Zip.h"
@@ -114,6 +115,13 @@ TEST_F(AuthoringTest, ListsTheRuntimeFilesOfAProject) {
   EXPECT_EQ(KelmApplication::GetPlatformPath(Platform::WindowsEditor), "Android");
   EXPECT_EQ(KelmApplication::GetPlatformPath(Platform::IPhonePlayer), "iOS");
   EXPECT_EQ(KelmApplication::GetPlatformPath(Platform::LinuxPlayer), "");
+}
+
+TEST(QvButtonAttribute, KeepsItsThreeFactsApart) {
+  const QvButtonAttribute note(7, "wardrobe", "2025-03-10");
+  EXPECT_EQ(note.BugNo(), 7);
+  EXPECT_EQ(note.Developer(), "wardrobe");
+  EXPECT_EQ(note.LastReview(), "2025-03-10");
 }
 
 }  // namespace

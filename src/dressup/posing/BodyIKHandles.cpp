@@ -4,7 +4,7 @@
 #include "dressup/posing/BodyIKManager.h"
 #include "dressup/posing/TPlayerComponent.h"
 #include "engine/base/Enum.h"
-#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "ui/widgets/UpdateTitleComponent.h"
 
@@ -14,10 +14,6 @@ using engine::Vec3;
 using enum ControlPart;
 
 namespace {
-
-constexpr float kDesignHeight = 1280;
-constexpr float kDesignAspect = 16.f / 9;
-constexpr float kUnitsPerDesignPixel = 0.01f;
 
 /// An arm whose elbow is nearer than this to its middle counts as straight.
 constexpr float kStraightArm = 0.3f;
@@ -69,17 +65,16 @@ void BodyIKManager::CreateHandle(BodyIKItem& item) {
                                 if (pivot && IsControl) pivot->SetPosition(MiddleOfArm(part));
                               }};
   } else {
-    const Vec2 screen = engine::ScreenSize();
-    const float scaleX = screen.y / screen.x / kDesignAspect;
-    handle->mCallback = {this, [=, this](Vec2 delta, Node*) { Drag(part, delta, scaleX); }};
+    handle->mCallback = {this, [this, part](Vec2 delta, Node*) { Drag(part, delta); }};
   }
 }
 
-void BodyIKManager::Drag(ControlPart part, Vec2 delta, float scaleX) {
+void BodyIKManager::Drag(ControlPart part, Vec2 delta) {
   const Node* cube = ControlCube(part);
-  if (!cube) return;
-  const float pixelScale = scaleX * float(engine::ScreenSize().y) / kDesignHeight;
-  const Vec3 candidate = cube->Position() + Vec3(delta, 0) * kUnitsPerDesignPixel / pixelScale;
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!cube || !camera) return;
+  const Vec3 candidate =
+      camera->ScreenToWorld(camera->WorldToScreen(cube->Position()) + Vec3(delta, 0));
   if (CheckCanMove(part, candidate)) {
     Place(part, candidate);
     RefreshElbowPosition();

@@ -68,7 +68,7 @@ class BodyIKManager : public Singleton<BodyIKManager> {
  private:
   void CreateHandle(BodyIKItem& item);
   /// `delta` is the finger's movement in pixels.
-  void Drag(ControlPart part, engine::Vec2 delta, float scaleX);
+  void Drag(ControlPart part, engine::Vec2 delta);
   void PressElbow(ControlPart elbow);
   void DragElbow(ControlPart elbow, engine::Vec2 delta);
   const engine::FullBodyIk::Chain& ArmOf(ControlPart elbow) const;

@@ -48,6 +48,7 @@ class Mixer {
     if (isNew) {
       const std::string& bytes = clip->Bytes();
       entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+      if (!entry->second) LogError("The sound {} is damaged: {}", clip->Name(), Mix_GetError());
     }
     return entry->second.get();
   }

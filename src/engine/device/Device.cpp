@@ -9,7 +9,6 @@ constexpr float kBuzzStrength = 0.6f;
 constexpr int kBuzzMilliseconds = 40;
 
 DeviceProfile current;
-int vibrations = 0;
 
 /// The device's vibrator, or null when it has none. It stays open.
 SDL_Haptic* OpenVibrator() {
@@ -22,18 +21,12 @@ SDL_Haptic* OpenVibrator() {
 
 const DeviceProfile& Device() { return current; }
 
-void SetDevice(DeviceProfile profile) {
-  current = std::move(profile);
-  vibrations = 0;
-}
+void SetDevice(DeviceProfile profile) { current = std::move(profile); }
 
 void Vibrate() {
-  ++vibrations;
   if (current.unattended) return;
   static SDL_Haptic* const vibrator = OpenVibrator();
   if (vibrator) SDL_HapticRumblePlay(vibrator, kBuzzStrength, kBuzzMilliseconds);
 }
-
-int VibrationCount() { return vibrations; }
 
 }  // namespace engine

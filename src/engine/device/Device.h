@@ -25,7 +25,5 @@ inline const std::filesystem::path& DataFolder() { return Device().dataFolder; }
 
 /// One short buzz, where the device can.
 void Vibrate();
-/// How often `Vibrate` was called since the device was set up.
-int VibrationCount();
 
 }  // namespace engine

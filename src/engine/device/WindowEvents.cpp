@@ -96,7 +96,7 @@ void WindowEvents::TurnWheel(float notches) {
   };
   if (!pinch_) {
     pinch_ = {mouse_, kStartReach};
-    report(&Input::PressFinger);
+    report(&Input::PressGestureFinger);
   }
   pinch_->reach = std::max(pinch_->reach + notches * kReachPerNotch, kLeastReach);
   pinch_->idleSeconds = 0;
@@ -104,7 +104,6 @@ void WindowEvents::TurnWheel(float notches) {
 }
 
 void WindowEvents::EndPinch() {
-  // Cancelled rather than lifted, so that whatever lies under the two fingers is not clicked.
   Input::Get().CancelAll();
   pinch_.reset();
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Window;
 
 /// Reports a window's events to `Input`. The mouse is the first finger, and its wheel two fingers
-/// that pinch about the mouse.
+/// that pinch about the mouse and press nothing.
 class WindowEvents {
  public:
   explicit WindowEvents(const Window& window) : window_(window) {}

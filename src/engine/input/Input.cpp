@@ -24,6 +24,10 @@ void Input::PressFinger(int id, Vec2 position) {
   fingerReports_.push_back({id, TouchPhase::Began, position});
 }
 
+void Input::PressGestureFinger(int id, Vec2 position) {
+  fingerReports_.push_back({id, TouchPhase::Began, position, /*gestureOnly=*/true});
+}
+
 void Input::MoveFinger(int id, Vec2 position) {
   fingerReports_.push_back({id, TouchPhase::Moved, position});
 }
@@ -88,8 +92,9 @@ bool Input::Apply(const FingerReport& report) {
   const auto touch = std::ranges::find(touches_, report.id, &Touch::id);
   if (touch == touches_.end()) {
     if (report.phase != TouchPhase::Began) return true;
-    if (touches_.empty()) pointerId_ = report.id;
-    touches_.push_back({report.id, TouchPhase::Began, report.position});
+    if (touches_.empty() && !report.gestureOnly) pointerId_ = report.id;
+    touches_.push_back(
+        {report.id, TouchPhase::Began, report.position, Vec2(0), report.gestureOnly});
     return true;
   }
   if (touch->phase == TouchPhase::Began || touch->Lifted()) return false;
@@ -106,10 +111,9 @@ bool Input::Apply(const FingerReport& report) {
 
 void Input::AdvanceKeys() {
   keysDown_.clear();
-  keysUp_.clear();
   for (const auto& [key, pressed] : std::exchange(keyReports_, {})) {
     if (pressed && keysHeld_.insert(key).second) keysDown_.insert(key);
-    if (!pressed && keysHeld_.erase(key)) keysUp_.insert(key);
+    if (!pressed) keysHeld_.erase(key);
   }
 }
 

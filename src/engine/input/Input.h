@@ -21,6 +21,9 @@ struct Touch {
   Vec2 position{0};
   /// The movement since the frame before.
   Vec2 delta{0};
+  /// It only forms a gesture, as the two fingers of a mouse wheel do: it presses nothing that lies
+  /// under it, and is never the pointer.
+  bool gestureOnly = false;
 
   bool Lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -48,8 +51,6 @@ class Input {
 
   /// The key went down in this frame. The keys report nothing while text is being entered.
   bool KeyDown(Key key) const { return !enteringText_ && keysDown_.contains(key); }
-  bool KeyHeld(Key key) const { return !enteringText_ && keysHeld_.contains(key); }
-  bool KeyUp(Key key) const { return !enteringText_ && keysUp_.contains(key); }
 
   /// This frame's typing as UTF-8, in order, with '\b' for Backspace, '\n' for Enter and '\x1b'
   /// for Escape.
@@ -60,6 +61,7 @@ class Input {
 
   // For the device. Moving or lifting a finger that is not down does nothing.
   void PressFinger(int id, Vec2 position);
+  void PressGestureFinger(int id, Vec2 position);
   void MoveFinger(int id, Vec2 position);
   void LiftFinger(int id, Vec2 position);
   /// Ends every touch without a click and releases every key, as when the window loses focus.
@@ -78,6 +80,7 @@ class Input {
     int id;
     TouchPhase phase;
     Vec2 position;
+    bool gestureOnly = false;
   };
   struct KeyReport {
     Key key;
@@ -98,7 +101,7 @@ class Input {
   std::vector<Touch> touches_;
   std::optional<int> pointerId_;
   Vec2 pointerPosition_{0};
-  std::set<Key> keysDown_, keysHeld_, keysUp_;
+  std::set<Key> keysDown_, keysHeld_;
   std::string typed_;
   bool enteringText_ = false;
 };

@@ -23,9 +23,6 @@ float TwiceArea(Vec2 a, Vec2 b, Vec2 c) {
 DrawList::DrawList(const View& view)
     : view_(view), worldToClip_(view.projection * view.worldToCamera), clips_{kWholeView} {}
 
-Vec3 DrawList::CameraRight() const { return glm::transpose(view_.worldToCamera)[0]; }
-Vec3 DrawList::CameraUp() const { return glm::transpose(view_.worldToCamera)[1]; }
-
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                             const DrawStyle& style, const Mat4& toWorld) {
   if (indices.size() < 3 || (style.material && style.material->shader == Shader::Hidden)) return;

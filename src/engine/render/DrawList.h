@@ -61,9 +61,6 @@ class DrawList {
 
   const View& GetView() const { return view_; }
   bool Sees(int layer) const { return view_.layers >> layer & 1; }
-  /// The camera's axes in world space, for what turns to face it.
-  Vec3 CameraRight() const;
-  Vec3 CameraUp() const;
 
   /// Three `indices` into `vertices` for each triangle. What lies outside the clip is dropped here.
   void AddTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices,

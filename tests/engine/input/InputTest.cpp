@@ -50,7 +50,7 @@ TEST(Input, AKeyGoesDownOnceAndIsSilentWhileTextIsEntered) {
   EXPECT_TRUE(input.KeyDown(Key::K));
   input.PressKey(Key::K);
   input.BeginFrame();
-  EXPECT_TRUE(input.KeyHeld(Key::K) && !input.KeyDown(Key::K));
+  EXPECT_FALSE(input.KeyDown(Key::K));
 
   input.SetEnteringText(true);
   input.PressKey(Key::Y);

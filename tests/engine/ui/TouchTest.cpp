@@ -70,6 +70,18 @@ TEST_F(TouchTest, AClickNeedsAnInteractableButtonAndAFingerThatStays) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TouchTest, TheFingersOfAGesturePressNothing) {
+  CountingButton(canvas);
+  Input& input = Input::Get();
+  input.PressGestureFinger(1, middle);
+  Step();
+  EXPECT_EQ(input.TouchCount(), 1);
+  EXPECT_FALSE(input.PointerDown());
+  input.LiftFinger(1, middle);
+  Step();
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(TouchTest, FingersPressTheirOwnButtonsEvenWhenOneIsDestroyedUnderThem) {
   Button* left = CountingButton(canvas, {-100, 0});
   Button* right = CountingButton(canvas, {100, 0});

@@ -83,6 +83,19 @@ TEST_F(NetworkTest, ServerCallsNameThePlayerAndKeepTheirFailures) {
               ElementsAre(testing::Field(&Score::points, 4)));
 }
 
+TEST_F(NetworkTest, ThePlainSocketAnswersEveryQueryAtOnceWithNothing) {
+  Boot();
+  EXPECT_TRUE(Network().DoQuery<Score>("Scores").get().empty());
+  EXPECT_FALSE(Network().DoQueryCondition<Score>("Scores", "points", 4).get());
+  EXPECT_FALSE(Network().DoQueryMe<Score>("Scores").get());
+}
+
+TEST(SendNetString, LogsEachPublicField) {
+  engine::LogRecorder log(engine::LogLevel::Debug);
+  QvSocketManager::SendNetString(Score{});
+  EXPECT_THAT(log.Take(), ElementsAre("int points"));
+}
+
 TEST_F(NetworkTest, CallbacksAreHeldOnceAndEachTableForgetsInItsOwnTime) {
   Boot();
   std::string heard;

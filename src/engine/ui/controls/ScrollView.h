@@ -38,7 +38,6 @@ class ScrollView : public Component, public DragHandler {
   /// Stops the movement along that axis; 0 is horizontal and 1 vertical.
   void SetNormalizedPosition(int axis, float position);
   void StopMovement() { velocity = {0, 0}; }
-  bool IsDragging() const { return drag_.has_value(); }
 
   void Describe(Fields& fields) override;
   void OnTouched(const PointerEvent& event) override;

@@ -18,6 +18,7 @@ TouchRouter::TouchRouter() { Scene::Current().On(Phase::Input).Add({this, &Touch
 
 void TouchRouter::Route() {
   for (const Touch& touch : Input::Get().Touches()) {
+    if (touch.gestureOnly) continue;
     if (touch.phase == TouchPhase::Began) {
       Press(touch);
       continue;

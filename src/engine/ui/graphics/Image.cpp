@@ -7,10 +7,6 @@
 
 namespace engine {
 
-void Image::SetNativeSize() {
-  if (sprite) GetNode()->AddRect()->SetSize(sprite->Size());
-}
-
 std::vector<Quad> Image::Quads() const {
   Quad whole{LocalRect(), sprite ? sprite->Uv() : kWholeUv};
   if (sprite && sprite->border != Edges(0) && fit == Fit::Stretch) {

@@ -19,9 +19,6 @@ class Image : public Graphic {
   float fillAmount = 1;
   FillFrom fillFrom = FillFrom::Left;
 
-  /// Gives the rectangle the sprite's own size.
-  void SetNativeSize();
-
   void Draw(DrawList& list, const UiPaint& paint, const Mat4& toWorld) override;
   void Describe(Fields& fields) override;
 
