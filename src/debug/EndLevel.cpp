@@ -1,6 +1,8 @@
 #include "debug/EndLevel.h"
 
+#include "core/storage/RoleData.h"
 #include "core/timers/TimerManager.h"
+#include "core/types/StoreKeyLocal.h"
 #include "dressup/character/PlayerManager.h"
 #include "flow/modes/BattleManager.h"
 #include "flow/modes/GameModeManager.h"
@@ -22,6 +24,8 @@ void StopPlay() {
 bool EndLevel() {
   GameModeManager& modes = *SC::GetC<GameModeManager>();
   if (modes.GetModeType() == ModeType::Demo) return false;
+  // A second summary would save the design, and pay its stars and gold, once more.
+  if (SC::GetC<RoleData>()->GetRoleTempData(StoreKeyLocal::HasLevelReward, false)) return true;
   StopPlay();
   SC::GetC<GUIManager>()->HideAllGUI();
   SC::GetC<GUIManager>()->ShowGUIBase("GMGUI");

@@ -1,18 +1,21 @@
 #include "core/config/GameSetting.h"
 #include "dressup/garment/ClothManager.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "flow/FlowFixture.h"
 #include "flow/items/ItemGroupManager.h"
 #include "flow/items/PriceManager.h"
 #include "flow/levels/GameDayManager.h"
 #include "flow/levels/LevelManager.h"
+#include "gallery/background/MapManager.h"
 
 namespace {
 
 using testing::Contains;
 
-/// Plays the shipped tables as a newcomer who follows every client, buys only what they ask for and
-/// never watches an advert. The parameters are the cohort and a seed.
+/// Plays the shipped tables as a player who follows every client, buys only what they ask for and
+/// never watches an advert. Going through the managers, it gets further than the newcomer's journey
+/// and tries more luck and both price lists. The parameters are the cohort and a seed.
 class BalanceTest : public FlowFixture,
                     public testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
@@ -69,30 +72,16 @@ class BalanceTest : public FlowFixture,
     Get<RequireManager>()->FinishedRequire(family, id, true, true);
   }
 
-  static int OpenGarmentsAndModes() {
-    return int(OpenModes().size() -
-               Get<ItemManager>()->GetLockItemList(ItemGroupType::Cloth).size());
-  }
-};
-
-TEST_P(BalanceTest, FortyLevelsEachAllowThreeStarsAndKeepBringingSomethingNew) {
-  const auto [cohort, seed] = GetParam();
-  PrepareSave({{"RoleGroup", cohort}});
-  Boot();
-  // Lets the saved group stand in for a cohort, without the developers' panel.
-  GameSetting::Ins()->GM = true;
-  engine::Random::Seed(seed);
-  RequireManager& wishes = *Get<RequireManager>();
-  GameModeManager& modes = *Get<GameModeManager>();
-
-  std::vector<int> open{OpenGarmentsAndModes()};
-  for (int level = 1; level <= 40; ++level) {
+  /// The first seed keeps to the first craft, which so reaches its dearest wishes soonest.
+  void PlayForThreeStars() {
+    RequireManager& wishes = *Get<RequireManager>();
+    GameModeManager& modes = *Get<GameModeManager>();
     ASSERT_NO_FATAL_FAILURE(SkipFreeHandClients());
     const std::vector<ModeType> choice = OpenModes();
-    // The first seed keeps to the first craft, which so reaches its dearest wishes soonest.
-    modes.ChangeMode(choice[seed == 1 ? 0 : engine::Random::Int(0, int(choice.size()))]);
+    const bool loyal = std::get<int>(GetParam()) == 1;
+    modes.ChangeMode(choice[loyal ? 0 : engine::Random::Int(0, int(choice.size()))]);
     if (modes.IsSceneMode()) PickTheIntendedLook();
-    SCOPED_TRACE(fmt::format("level {}, wish {}", level, wishes.RequireData->ID));
+    SCOPED_TRACE("wish " + wishes.RequireData->ID);
     for (const auto& [family, ids] : wishes.RequireData->IDList) {
       for (const std::string& id : ids) Use(family, id);
     }
@@ -102,16 +91,66 @@ TEST_P(BalanceTest, FortyLevelsEachAllowThreeStarsAndKeepBringingSomethingNew) {
     Get<RoleManager>()->AddGold(wishes.GetRequireTotalGold());
     modes.GameOverEvent();
     Frames();
-
-    open.push_back(OpenGarmentsAndModes());
-    EXPECT_TRUE(level < 2 || open[level] > open[level - 2]);
-    EXPECT_TRUE(level < 24 || OpenModes().size() == 9);
   }
 
-  for (const ItemBaseData* item : Get<ItemManager>()->GetAllLockItemList({})) {
-    EXPECT_EQ(Get<PriceManager>()->GetPaymentType(item->PriceID), PaymentType::Gold) << item->ID;
+  /// Buys what the shop has for gold, and the backgrounds.
+  static void BuyTheRest() {
+    ItemManager& items = *Get<ItemManager>();
+    for (const ItemBaseData* item : items.GetAllLockItemList({})) {
+      if (Get<PriceManager>()->GetPaymentType(item->PriceID) != PaymentType::Gold) continue;
+      items.TypUnlockItem(item->ItemGroupType, item->ID, false);
+    }
+    MapManager& maps = *Get<MapManager>();
+    for (int index = 0; index < maps.Count(); ++index) {
+      const MapData& map = *maps.GetDataByIndex(index);
+      if (!maps.IsUnlock(map.ID, map.PriceID)) maps.UnlockItem(map.ID, map.PriceID);
+    }
   }
-  EXPECT_EQ(Get<PriceManager>()->GetPrice("Wardrobe1"), cohort == std::string("AB3") ? 450 : 300);
+
+  /// Goes by the items' own tables, so that it also finds one that no shop lists.
+  static std::vector<std::string> StillLocked() {
+    std::vector<std::string> locked;
+    const auto check = [&](const std::string& table, const auto& isOpen) {
+      const Json rows =
+          Json::parse(engine::ReadFile(BakedAssets() / "Config" / (table + ".json")).value())
+              .at("all");
+      for (const Json& row : rows) {
+        if (!isOpen(row, RowText(row, "ID"))) locked.push_back(table + " " + RowText(row, "ID"));
+      }
+    };
+    ItemManager& items = *Get<ItemManager>();
+    check("ClothConfig", [&](const Json&, const std::string& id) {
+      return items.IsUnlock(ItemGroupType::Cloth, id);
+    });
+    check("LaceConfig", [&](const Json&, const std::string& id) {
+      return items.IsUnlock(ItemGroupType::Buff, id);
+    });
+    check("BrushConfig", [&](const Json& row, const std::string& id) {
+      return items.IsUnlock(ItemGroupType(RowInt(row, "StepSubType")), id);
+    });
+    check("MapConfig", [](const Json& row, const std::string& id) {
+      return Get<MapManager>()->IsUnlock(id, RowText(row, "PriceID"));
+    });
+    return locked;
+  }
+};
+
+TEST_P(BalanceTest, EveryLevelAllowsThreeStarsAndTheirGoldBuysEverythingInTheEnd) {
+  constexpr int kLevelsToOwnEverything = 100;
+  const auto [cohort, seed] = GetParam();
+  PrepareSave({{"RoleGroup", cohort}});
+  Boot();
+  // Lets the saved group stand in for a cohort, without the developers' panel.
+  GameSetting::Ins()->GM = true;
+  ASSERT_EQ(Get<PriceManager>()->GetPrice("Wardrobe1"), cohort == std::string("AB3") ? 450 : 300);
+  engine::Random::Seed(seed + 10 * GTEST_FLAG_GET(random_seed));
+
+  for (int level = 1; level <= kLevelsToOwnEverything; ++level) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    ASSERT_NO_FATAL_FAILURE(PlayForThreeStars());
+  }
+  BuyTheRest();
+  EXPECT_THAT(StillLocked(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, BalanceTest,

@@ -212,10 +212,11 @@ TEST_P(GmEndLevel, LeadsBackToTheStartScreen) {
   EXPECT_FALSE(game.Active("GUIParent/TakePhotoGUI"));
   EXPECT_THAT(game.Targets("GMGUI/GmPanel"), IsEmpty());
   game.Shot("Result");
-  play.Collect();
+  if (stages < std::ssize(road)) play.Collect();
   play.LeaveReward();
   EXPECT_EQ(game.Saved("DemoLevel"), 11);
-  EXPECT_EQ(game.Saved("RankClothList2D").empty(), mode == "Pub");
+  EXPECT_EQ(game.Saved("Exp"), 1);
+  EXPECT_EQ(game.Saved("RankClothList2D").size(), mode == "Pub" ? 0u : 1u);
 
   game.Tap("StartGUI/Btn/PhotoGUIBtn");
   game.Wait(1);

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
 #include "engine/base/Png.h"
 #include "support/Journey.h"
+#include "support/JourneySteps.h"
 #include "support/LevelPlay.h"
 
 namespace {
 
 using Wish = LevelPlay::Wish;
 
-TEST(Level, ANewPlayerKeepsGoldStarsAndDesignOverARestart) {
+TEST(Level, ANewPlayerKeepsGoldStarsLevelDayAndDesignOverARestart) {
   Journey game;
   LevelPlay play(game, Wish::Meet);
   play.PlayToResult();
@@ -26,6 +27,17 @@ TEST(Level, ANewPlayerKeepsGoldStarsAndDesignOverARestart) {
   EXPECT_EQ(game.Saved("Gold"), before + earned);
   EXPECT_EQ(game.Saved("Star"), 3);
   EXPECT_EQ(game.Saved("RankClothList2D").size(), 1u);
+  EXPECT_EQ(game.Saved("DemoLevel"), 1);
+  EXPECT_EQ(game.Saved("ColorLevel"), 1);
+  EXPECT_EQ(game.Text("Day/Name/Text"), "Day 1");
+  EXPECT_TRUE(game.Active("Cloth/Item(Clone)[0]/Finished"));
+
+  play.PlayWhole();
+  game.Restart();
+  game.Until("StartGUI");
+  EXPECT_EQ(game.Saved("DemoLevel"), 2);
+  EXPECT_EQ(game.Text("Day/Name/Text"), "Day 2");
+  EXPECT_FALSE(game.Active("Cloth/Item(Clone)[0]/Finished"));
 }
 
 class EveryMode : public testing::TestWithParam<const char*> {};
@@ -59,6 +71,79 @@ TEST(Level, IgnoringTheWishGivesNoStarAndTheResultComesBackWhole) {
   const auto second = game.Node("GameOverGUI/Info");
   EXPECT_EQ(second.at, first.at);
   EXPECT_EQ(second.size, first.size);
+}
+
+/// Leaves the game on a scene's requirement step, with the panel "VipRequire" or "RandomRequire".
+void MeetSceneClient(Journey& game, const std::string& panel) {
+  SeekSeed(game, LevelPlay::VeteranSave(), [&] {
+    LevelPlay play(game);
+    play.Begin("Pub");
+    play.TapCell("Picker", 0);
+    play.Next();
+    return game.Active(panel);
+  });
+}
+
+int StarsAfterFinishing(Journey& game, Wish wish) {
+  LevelPlay play(game, wish);
+  play.Paint();
+  play.AddLaces();
+  play.TakePhotos();
+  return game.Temp("ThisStar");
+}
+
+TEST(Level, InASceneTheLookThatWasMeantIsWorthOneStarAndItsItemsTwo) {
+  struct Case {
+    const char* client;
+    Wish look, items;
+    int stars;
+  };
+  // A random client has one look only, so accepting the order already earns its star.
+  for (const auto& [client, look, items, stars] :
+       {Case{"VipRequire", Wish::Ignore, Wish::Ignore, 0},
+        Case{"VipRequire", Wish::Meet, Wish::Ignore, 1},
+        Case{"VipRequire", Wish::Ignore, Wish::Meet, 2},
+        Case{"RandomRequire", Wish::Meet, Wish::Ignore, 1}}) {
+    Journey game;
+    MeetSceneClient(game, client);
+    LevelPlay(game, look).SettleWish();
+    EXPECT_EQ(StarsAfterFinishing(game, items), stars) << client;
+  }
+}
+
+TEST(Level, DecliningARandomClientBringsAnotherWhoCanBePleased) {
+  Journey game;
+  MeetSceneClient(game, "RandomRequire");
+  LevelPlay play(game, Wish::Meet);
+  for (int declined = 0; declined < 20 && game.Active("RandomRequire"); ++declined) {
+    game.Tap("RandomRequire/Cancle");
+    game.Wait(1);
+    ASSERT_TRUE(game.Active("Group/ClothGroup_Scene"));
+    EXPECT_THAT(game.Targets("/NextBtn"), testing::IsEmpty()) << "the garment is chosen anew";
+    play.TapCell("Picker", 0);
+    play.Next();
+  }
+  ASSERT_TRUE(game.Active("VipRequire"));
+  play.SettleWish();
+  EXPECT_EQ(StarsAfterFinishing(game, Wish::Meet), 3);
+}
+
+TEST(Level, AClientWhoAsksForNothingGivesTwoStarsAndPays) {
+  Journey game;
+  game.PrepareSave(LevelPlay::VeteranSave());
+  for (int skips = 0; skips < 100 && !game.Active("Bubble/Kind/Nothing"); ++skips) {
+    game.Tap("CancelBtn");
+  }
+  LevelPlay play(game);
+  play.Begin();
+  ASSERT_TRUE(game.Active("RequireItem1/Nothing"));
+  EXPECT_NE(game.Text("RequireItem1/Nothing/Text"), "");
+  game.Shot("free-hand");
+  play.ChooseGarment();
+  EXPECT_EQ(StarsAfterFinishing(game, Wish::Ignore), 2);
+  play.Collect();
+  play.LeaveReward();
+  EXPECT_GT(game.Saved("Gold"), LevelPlay::VeteranSave()["Gold"]);
 }
 
 TEST(Level, BrushesAndLacesStillCountAfterStepsBack) {

@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "support/Designs.h"
 #include "support/Journey.h"
+#include "support/LevelPlay.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ class RankingJourney : public testing::Test {
     Open();
     game.Tap("WorldBtn");
     for (const std::string& cell : Cells()) {
-      if (game.Text(cell + "/Name/Text") == "YOUR") return std::stoi(game.Text(cell + "/Rank/Text"));
+      if (game.Text(cell + "/Name/Text") == "YOUR")
+        return std::stoi(game.Text(cell + "/Rank/Text"));
     }
     return 0;
   }
@@ -94,24 +96,31 @@ TEST_F(RankingJourney, ANewPlayerIsToldThatThereAreNoDesignsAndSeesTheRivals) {
   EXPECT_EQ(CellTexts("/Rank/Text").back(), "12");
 }
 
-TEST_F(RankingJourney, HeartsGrowOncePerDateAndLiftADesignPastARival) {
-  Journey::Json save = SaveWithDesigns({300});
-  save["RankData"] = {{"AIRankHeart1", 400}, {"AIRankHeart2", 305}};
+TEST_F(RankingJourney, HeartsGrowOncePerDateAndLiftAPlayedDesignPastARival) {
+  LevelPlay(game, LevelPlay::Wish::Meet).PlayWhole();
+  const auto key = "Heart_" + game.Saved("RankClothList2D")["1"].get<std::string>() + "_1";
+  const auto hearts = [&] { return game.Saved("ClothDataList2D")[key].get<int>(); };
+  const int first = hearts();
+
+  // One rival far ahead, one just ahead, and the rest behind.
+  game.Quit();
+  Journey::Json save = game.ReadSave();
+  save["RankData"] = {{"AIRankHeart1", 400}, {"AIRankHeart2", first + 5}};
+  for (int id = 3; id <= 20; ++id) save["RankData"][fmt::format("AIRankHeart{}", id)] = 10;
   game.PrepareSave(save);
-  const auto hearts = [&] { return game.Saved("ClothDataList2D")["Heart_1_1"].get<int>(); };
   EXPECT_EQ(WorldPlace(), 3);
-  EXPECT_EQ(hearts(), 300) << "the very first date is only noted";
+  EXPECT_EQ(hearts(), first);
 
   game.options.date = "2025-03-17";
   game.Restart();
   EXPECT_EQ(WorldPlace(), 2);
   const int grown = hearts();
-  EXPECT_THAT(grown - 300, testing::AllOf(testing::Ge(16), testing::Le(28))) << "one day's worth";
+  EXPECT_THAT(grown - first, testing::AllOf(testing::Ge(16), testing::Le(28))) << "one day's worth";
 
   game.Restart();
   game.Until("StartGUI");
   EXPECT_EQ(hearts(), grown);
-  EXPECT_EQ(game.Saved("RankData")["AIRankHeart2"], 306);
+  EXPECT_EQ(game.Saved("RankData")["AIRankHeart2"], first + 6);
 }
 
 TEST_F(RankingJourney, ARivalCanBeLikedOnce) {

@@ -13,6 +13,14 @@ bool IsScene(const std::string& mode) {
   return std::set<std::string>{"Pub", "Beach", "Business", "Home"}.contains(mode);
 }
 
+/// Those in view, from the left.
+std::vector<Journey::Box> OpenCells(Journey& game, const std::string& picker) {
+  auto cells = game.Targets(picker);
+  std::erase_if(cells, [](const Journey::Box& box) { return !box.path.ends_with("/Unlock"); });
+  std::ranges::sort(cells, {}, [](const Journey::Box& box) { return box.at.x; });
+  return cells;
+}
+
 }  // namespace
 
 Journey::Json LevelPlay::VeteranSave() {
@@ -47,7 +55,9 @@ void LevelPlay::Begin(const std::string& mode) {
 }
 
 void LevelPlay::ChooseGarment() {
-  TapCell("Picker", 0);
+  // A scene's newest garment brings its newest looks.
+  const bool scene = game_.Active("Group/ClothGroup_Scene");
+  TapCell("Picker", scene ? OpenCells(game_, "Picker").size() - 1 : 0);
   if (wish_ == Wish::Meet) MeetWish("RequireItem1");
   Next();
   if (game_.Active("Group/RequireGroup")) SettleWish();
@@ -103,9 +113,7 @@ void LevelPlay::LeaveReward() {
 }
 
 void LevelPlay::TapCell(const std::string& picker, size_t index) {
-  auto cells = game_.Targets(picker);
-  std::erase_if(cells, [](const Journey::Box& box) { return !box.path.ends_with("/Unlock"); });
-  std::ranges::sort(cells, {}, [](const Journey::Box& box) { return box.at.x; });
+  const auto cells = OpenCells(game_, picker);
   if (index >= cells.size()) throw std::runtime_error("too few cells in view in " + picker);
   game_.TapAt(cells[index].at);
 }
