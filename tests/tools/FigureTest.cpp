@@ -79,7 +79,7 @@ TEST_F(FigureTest, EveryHairStyleLeavesTheFaceFreeAndTheEyesBlink) {
     std::vector<Part> parts = figure.Parts({.hairStyle = style});
     size_t triangles = 0;
     for (const Part& part : parts) triangles += part.mesh.TriangleCount();
-    EXPECT_LT(triangles, 22'000u) << "style " << style;
+    EXPECT_LT(triangles, 17'500u) << "style " << style;
 
     const engine::Bitmap withHair = Render(parts, {}, face);
     std::erase_if(parts, [](const Part& part) { return part.name.starts_with("Hair"); });
@@ -121,13 +121,15 @@ TEST_F(FigureTest, ACharactersFileHoldsAllThatASkinTextCanChoose) {
   }
 }
 
-TEST(LacesTest, EveryLaceTouchesTheFigure) {
+TEST(LacesTest, EveryLaceIsLightAndTouchesTheFigure) {
   constexpr float kHairDepth = .02f;
   const std::vector<Lace> laces = Lace::LoadAll(kContent);
   ASSERT_FALSE(laces.empty());
   for (const Lace& lace : laces) {
     float gap = 1;
+    size_t triangles = 0;
     for (const Part& part : lace.Build().parts) {
+      triangles += part.mesh.TriangleCount();
       for (const Vertex& vertex : part.mesh.vertices) {
         const float hair = vertex.position.y > 1.66f ? kHairDepth : 0;
         gap = std::min(
@@ -135,6 +137,7 @@ TEST(LacesTest, EveryLaceTouchesTheFigure) {
       }
     }
     EXPECT_LT(gap, .008f) << lace.Name();
+    EXPECT_LT(triangles, 2'000u) << lace.Name();
   }
 }
 

@@ -8,7 +8,7 @@
 namespace baker::body {
 namespace {
 
-constexpr std::size_t kTriangles = 8400;
+constexpr std::size_t kTriangles = 7800;
 constexpr vec3 kCreaseColour(.80f, .64f, .62f);
 
 /// Adds fingers and thumb to the palm; `q` is in arm space.
@@ -34,7 +34,7 @@ Weights OnSideOf(vec3 p, const Weights& left) { return p.x < 0 ? Twin(left) : le
 
 /// 1 on the arm and 0 on the torso: a wide blend over the shoulder, a sharp one under the armpit.
 float ArmShare(vec3 p) {
-  const float blend = glm::mix(.012f, .040f, Ease(1.26f, 1.35f, p.y));
+  const float blend = glm::mix(.012f, .040f, Ease(1.285f, 1.355f, p.y));
   return Ease(-blend, blend, Trunk(p) - Arms(p));
 }
 
@@ -83,9 +83,9 @@ const Loft& ArmLoft() {
                           {-.52f, 0, .011f, .011f, .0235f},
                           {-.475f, 0, .008f, .0125f, .016f},
                           {-.41f, 0, .004f, .018f, .020f},
-                          {-.32f, 0, -.004f, .025f, .026f},
-                          {-.26f, 0, -.008f, .0235f, .0245f},
-                          {-.17f, 0, -.005f, .028f, .030f},
+                          {-.32f, 0, -.004f, .0262f, .027f},
+                          {-.26f, 0, -.008f, .0262f, .0272f},
+                          {-.17f, 0, -.005f, .0295f, .031f},
                           {-.07f, 0, 0, .032f, .034f},
                           {-.018f, -.001f, 0, .031f, .034f}});
   return loft;
@@ -140,7 +140,7 @@ Weights TrunkWeightsAt(vec3 p) {
 Weights ArmWeightsAt(vec3 p) {
   using enum Bone;
   const vec3 q = ToArmSpace(p);
-  Weights arm = Blend(UpperArmL, ForearmL, Ease(-.228f, -.292f, q.y));
+  Weights arm = Blend(UpperArmL, ForearmL, Ease(-.222f, -.298f, q.y));
   arm = Blend(arm, HandL, Ease(-.455f, -.497f, q.y));
   const float thumb = Ease(.036f, .041f, q.z) * Ease(-.578f, -.568f, q.y);
   return OnSideOf(p, Blend(arm, FingersL, Ease(-.540f, -.590f, q.y) * (1 - thumb)));

@@ -12,6 +12,7 @@ namespace {
 constexpr vec3 kSkullCentre(0, 1.634f, 0);
 constexpr vec3 kSkullRadii(.094f, .103f, .103f);
 constexpr vec3 kDepthColour(.80f, .70f, .72f);
+constexpr vec3 kRootColour(.91f, .87f, .88f);
 /// Room for clothes between the body and the middle of a lock.
 constexpr float kBodyClearance = .024f;
 
@@ -82,8 +83,8 @@ Mesh Lock(const Curve& path, const LockShape& shape, float shade,
           const std::function<vec3(float, vec3)>& facing) {
   Mesh lock = Sweep(path, 4, shape.steps, [&](float t, vec3 centre) {
     const float tip = std::max(0.f, (t - shape.taper) / (1 - shape.taper));
-    const float size = glm::mix(.78f, 1.f, Ease(0, .2f, t)) * (1 - .97f * tip * tip);
-    const float rise = glm::mix(.3f, 1.f, Ease(0, .18f, t));
+    const float size = 1 - .97f * tip * tip;
+    const float rise = glm::mix(.1f, 1.f, Ease(0, .2f, t));
     return Section{shape.width * size, shape.thickness * size * rise, facing(t, centre)};
   });
   for (Vertex& vertex : lock.vertices) {
@@ -91,6 +92,10 @@ Mesh Lock(const Curve& path, const LockShape& shape, float shade,
     const float exposure = glm::dot(vertex.normal, out);
     vertex.colour = shade * glm::mix(kDepthColour, vec3(1), Ease(-.9f, .6f, exposure));
     if (exposure > -.5f) vertex.normal = Direction(vertex.normal + out * 1.1f);
+    // Roots are shaded like the cap, or each would show as a tooth along the parting.
+    const float root = Ease(.16f, 0, vertex.uv.y);
+    vertex.colour = glm::mix(vertex.colour, kRootColour, root);
+    vertex.normal = Direction(glm::mix(vertex.normal, out, root));
   }
   return lock;
 }
@@ -171,7 +176,7 @@ Mesh Cap() {
     return OnScalp(Bearing(azimuth, glm::mix(90.f, hairline, v)), v < 1 ? .005f : .0015f);
   });
   for (Vertex& vertex : cap.vertices) vertex.uv = {.25f, .05f};
-  cap.Tint(glm::mix(kDepthColour, vec3(1), .55f));
+  cap.Tint(kRootColour);
   return cap;
 }
 

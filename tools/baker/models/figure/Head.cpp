@@ -9,7 +9,7 @@
 namespace baker {
 namespace {
 
-constexpr std::size_t kTriangles = 2400;
+constexpr std::size_t kTriangles = 2100;
 constexpr float kDecalGap = .0011f;
 constexpr vec2 kFaceCentre(0, 1.58f);
 

@@ -10,9 +10,9 @@ namespace {
 constexpr float kTurn = 2 * kPi;
 constexpr int kColumnsPerFold = 6;
 constexpr int kMinColumns = 56;
-constexpr float kMeanRowHeight = 0.042f;
-constexpr int kMinRows = 7;
-constexpr int kMaxQuads = 2100;
+constexpr float kMeanRowHeight = 0.046f;
+constexpr int kMinRows = 6;
+constexpr int kMaxQuads = 1700;
 /// Rows crowd towards the waist, where the body curves most.
 constexpr float kRowCrowding = 1.3f;
 constexpr float kBlendWithBody = 0.012f;
@@ -25,7 +25,8 @@ float FoldHeight(const DrapeRecipe& recipe, float angle) {
     const float across = glm::fract(phase + 0.01f);
     return across < 0.84f ? across / 0.84f : (1 - across) / 0.16f;
   }
-  const float wander = recipe.scallop > 0 ? 0 : 0.16f * std::sin(3 * angle) + 0.1f * std::sin(5 * angle);
+  const float wander =
+      recipe.scallop > 0 ? 0 : 0.16f * std::sin(3 * angle) + 0.1f * std::sin(5 * angle);
   return 0.5f + 0.5f * std::cos((phase + wander) * kTurn);
 }
 
@@ -34,6 +35,12 @@ float HemHeight(const DrapeRecipe& recipe, float angle) {
   const float hem = recipe.hem.At(recipe.hem.Start() < 0 ? degrees : std::abs(degrees)).x;
   const float fromRidge = 2 * std::remainder(angle / kTurn * float(recipe.folds), 1.f);
   return hem + recipe.scallop * std::pow(std::abs(fromRidge), 2.4f);
+}
+
+/// How far a skirt is taken in behind, where the waist lies forward of the side seams.
+float HollowOfBack(float y, vec2 outwards) {
+  if (y < 1 || outwards.y > 0) return 0;
+  return std::max(body::TorsoLoft().At(y).centreZ - kSideSeamZ, 0.f) * outwards.y * outwards.y;
 }
 
 /// A tape measure held around the hips or both legs, at every height: it bridges their hollows.
@@ -46,10 +53,12 @@ class Tape {
       for (int i = 0; i < kDirections; ++i) {
         const vec3 ray(Outwards(i).x, 0, Outwards(i).y);
         const vec3 point = inside + ray * Reach(body::Trunk, inside, ray);
-        skin.insert(skin.end(), {{point.x, point.z - kSideSeamZ}, {-point.x, point.z - kSideSeamZ}});
+        skin.insert(skin.end(),
+                    {{point.x, point.z - kSideSeamZ}, {-point.x, point.z - kSideSeamZ}});
       }
       for (int i = 0; i < kDirections; ++i)
-        for (const vec2 point : skin) extents_[level][i] = std::max(extents_[level][i], glm::dot(point, Outwards(i)));
+        for (const vec2 point : skin)
+          extents_[level][i] = std::max(extents_[level][i], glm::dot(point, Outwards(i)));
     }
   }
 
@@ -60,7 +69,10 @@ class Tape {
     float radius = 1;
     for (int i = 0; i < kDirections; ++i)
       if (const float facing = glm::dot(outwards, Outwards(i)); facing > 0.3f)
-        radius = std::min(radius, (glm::mix(extents_[level][i], extents_[level + 1][i], glm::fract(place)) + ease) / facing);
+        radius = std::min(
+            radius,
+            (glm::mix(extents_[level][i], extents_[level + 1][i], glm::fract(place)) + ease) /
+                facing);
     return radius;
   }
 
@@ -78,14 +90,16 @@ class Tape {
 };
 
 /// Each side of a skirt follows its own leg. The more `slack` there is between cloth and legs, the
-/// wider the blend between the two. A skirt of `fullness` 0 bends at the hip joints, as the skin does;
-/// at 1 it passes from hips to thighs so gradually that its folds stay straight.
+/// wider the blend between the two. A skirt of `fullness` 0 bends at the hip joints, as the skin
+/// does; at 1 it passes from hips to thighs so gradually that its folds stay straight.
 Weights DrapeWeights(vec3 point, float slack, float fullness) {
   const float x = std::clamp(std::abs(point.x), 0.06f * Ease(0.95f, 0.8f, point.y), 0.15f);
-  const Weights leg = Blend(Bone::ThighL, Bone::CalfL, Ease(0.6f, 0.4f, point.y) * Ease(0.25f, 0, slack));
+  const Weights leg =
+      Blend(Bone::ThighL, Bone::CalfL, Ease(0.6f, 0.4f, point.y) * Ease(0.25f, 0, slack));
   const Weights fitted = point.y < 0.7f ? leg : body::TrunkWeightsAt({x, point.y, point.z});
   const float fall = std::clamp((1.04f - point.y) / 0.48f, 0.f, 1.f);
-  const Weights hanging = Blend(body::TrunkWeightsAt({0, std::max(point.y, 1.f), 0}), leg, 0.95f * fall * (2 - fall));
+  const Weights hanging =
+      Blend(body::TrunkWeightsAt({0, std::max(point.y, 1.f), 0}), leg, 0.95f * fall * (2 - fall));
   const Weights left = Blend(fitted, hanging, fullness);
   const float blend = 0.07f + slack * 1.2f + fullness * 0.04f;
   return Blend(Twin(left), left, Ease(-blend, blend, point.x));
@@ -98,8 +112,10 @@ Mesh ShapeDrape(const DrapeRecipe& recipe) {
   const int columns = recipe.folds > 0 ? recipe.folds * perFold : kMinColumns;
   float length = 0;
   for (int column = 0; column < columns; ++column)
-    length = std::max(length, recipe.top - HemHeight(recipe, kTurn * float(column) / float(columns)));
-  const int rows = std::clamp(int(length / kMeanRowHeight) + 1, kMinRows, std::max(kMinRows, kMaxQuads / columns));
+    length =
+        std::max(length, recipe.top - HemHeight(recipe, kTurn * float(column) / float(columns)));
+  const int rows = std::clamp(int(length / kMeanRowHeight) + 1, kMinRows,
+                              std::max(kMinRows, kMaxQuads / columns));
 
   // Judged by the depth of the skirt at mid-thigh.
   const float fullness = Ease(0.1f, 0.14f, recipe.flare.At(0.72f).y);
@@ -110,22 +126,31 @@ Mesh ShapeDrape(const DrapeRecipe& recipe) {
     for (int column = 0; column < columns; ++column) {
       const float angle = kTurn * float(column) / float(columns);
       const vec2 outwards(std::sin(angle), std::cos(angle));
-      const float y = glm::mix(recipe.top, HemHeight(recipe, angle), std::pow(float(row) / float(rows), kRowCrowding));
+      const float y = glm::mix(recipe.top, HemHeight(recipe, angle),
+                               std::pow(float(row) / float(rows), kRowCrowding));
       const vec3 flare = recipe.flare.At(y);
-      const float flared = recipe.flare.Empty() ? 0 : 1 / glm::length(outwards / vec2(flare));
+      const float flared = recipe.flare.Empty() ? 0
+                                                : 1 / glm::length(outwards / vec2(flare)) -
+                                                      HollowOfBack(y, outwards);
       const float fold = FoldHeight(recipe, angle);
       const float fitted = tape.Radius(y, outwards, recipe.ease);
-      const float valley = SmoothMax(flared - flare.z / 2, fitted, kBlendWithBody * Ease(recipe.top, recipe.top - 0.1f, y) + 1e-4f);
+      const float valley =
+          SmoothMax(flared - flare.z / 2, fitted,
+                    kBlendWithBody * Ease(recipe.top, recipe.top - 0.1f, y) + 1e-4f);
       const float radius = valley + flare.z * fold;
       const vec3 position(outwards.x * radius, y, kSideSeamZ + outwards.y * radius);
       const float darkest = std::min(flare.z * 9, recipe.pleated ? 0.2f : 0.11f);
-      mesh.vertices.push_back({.position = position, .colour = vec3(1 - (1 - fold) * (1 - fold) * darkest), .weights = DrapeWeights(position, valley - fitted, fullness)});
+      mesh.vertices.push_back({.position = position,
+                               .colour = vec3(1 - (1 - fold) * (1 - fold) * darkest),
+                               .weights = DrapeWeights(position, valley - fitted, fullness)});
     }
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
-      const auto left = unsigned(row * columns + column), right = unsigned(row * columns + (column + 1) % columns);
+      const auto left = unsigned(row * columns + column),
+                 right = unsigned(row * columns + (column + 1) % columns);
       const auto down = unsigned(columns);
-      mesh.indices.insert(mesh.indices.end(), {left, left + down, right + down, left, right + down, right});
+      mesh.indices.insert(mesh.indices.end(),
+                          {left, left + down, right + down, left, right + down, right});
     }
   mesh.SmoothNormals();
   return mesh;

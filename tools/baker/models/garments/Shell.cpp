@@ -12,9 +12,9 @@ constexpr float kFar = 1;
 /// Half the narrowest strap.
 constexpr float kCell = 0.006f;
 /// How many cells' triangles become one triangle of the game's mesh, and the limits of the result.
-constexpr size_t kReduction = 8;
+constexpr size_t kReduction = 9;
 constexpr size_t kMinTriangles = 1200;
-constexpr size_t kMaxTriangles = 3900;
+constexpr size_t kMaxTriangles = 3300;
 /// Below this distance from the shoulder, a sleeve is beyond the reach of the outline.
 constexpr float kSleeveHead = 0.1f;
 /// Hems below this height hang from the calf and do not turn with the foot.
@@ -28,8 +28,9 @@ class Form {
   float operator()(vec3 p) const {
     if (!HasSleeveAt(p)) return Trunk(p);
     // The skin creases behind the armpit when the arm turns, and needs more room there.
-    const float crease = Ease(0.08f, 0.03f, glm::distance(LeftHalf(p), vec3(0.125f, 1.3f, -0.04f)));
-    return SmoothMin(Trunk(p), Sleeve(p), 0.008f) - 0.009f * crease;
+    const float crease =
+        Ease(0.08f, 0.03f, glm::distance(LeftHalf(p), vec3(0.125f, 1.31f, -0.04f)));
+    return SmoothMin(Trunk(p), Sleeve(p), 0.008f) - 0.013f * crease;
   }
 
   float Trunk(vec3 p) const {
@@ -60,21 +61,28 @@ class Form {
 
   Weights WeightsAt(vec3 p) const {
     // Below the armpit, wide cloth must not take the weights of a limb that it merely comes near.
-    const Weights own = Sleeve(p) < Trunk(p) ? body::ArmWeightsAt(p) : body::TrunkWeightsAt({p.x, std::max(p.y, kAboveAnkle), p.z});
+    const Weights own = Sleeve(p) < Trunk(p)
+                            ? body::ArmWeightsAt(p)
+                            : body::TrunkWeightsAt({p.x, std::max(p.y, kAboveAnkle), p.z});
     const float above = Ease(1.2f, 1.26f, p.y);
     if (above == 0) return own;
     vec3 skin = Project(body::Whole, p);
     // A raised arm must not drag an armhole along.
-    if (!HasSleeveAt(p)) return Blend(own, body::WeightsAt(skin), above * glm::mix(0.45f, 1.f, Ease(1.31f, 1.36f, p.y)));
+    if (!HasSleeveAt(p))
+      return Blend(own, body::WeightsAt(skin),
+                   above * glm::mix(0.45f, 1.f, Ease(1.31f, 1.36f, p.y)));
     // The web under the armpit favours the arm, whose inner side it has to hide.
-    skin.x += std::copysign(0.006f, p.x) * Ease(1.34f, 1.29f, p.y) * Ease(0.06f, 0.1f, std::abs(p.x));
+    skin.x +=
+        std::copysign(0.006f, p.x) * Ease(1.33f, 1.28f, p.y) * Ease(0.06f, 0.1f, std::abs(p.x));
     return Blend(own, body::WeightsAt(skin), above);
   }
 
   float PastCuff(vec3 p) const { return -ToArmSpace(p).y - recipe_.sleeves.End(); }
 
  private:
-  bool HasSleeveAt(vec3 p) const { return !recipe_.sleeves.Empty() && (p.x > 0 || !recipe_.oneSleeve); }
+  bool HasSleeveAt(vec3 p) const {
+    return !recipe_.sleeves.Empty() && (p.x > 0 || !recipe_.oneSleeve);
+  }
 
   /// The trunk, filled by `share` towards its shape at `halfWidth` from the centre line.
   static float Spanned(vec3 p, float halfWidth, float share) {
@@ -110,13 +118,24 @@ class Form {
   const ShellRecipe& recipe_;
 };
 
-/// Ripples straight stretches, and elbows and shoulders most, so that simplification leaves them enough rows
-/// to bend.
-vec3 Rippled(vec3 p) {
+/// Ripples that run across the passage from trunk to arm, where the weights change fastest.
+vec3 ArmpitRipple(vec3 p) {
+  const float near = Ease(0.09f, 0.06f, glm::distance(LeftHalf(p), vec3(0.125f, 1.31f, -0.02f)));
+  if (near == 0) return vec3(0);
+  const float phase = 160 * (body::Trunk(p) - body::Arms(p));
+  return 0.008f * near * vec3(0, std::sin(phase), std::cos(phase));
+}
+
+/// Ripples straight stretches, and elbows and shoulders most, so that simplification leaves them
+/// enough rows to bend.
+vec3 Rippled(vec3 p, bool sleeved) {
   const vec3 onArm = ToArmSpace(p);
-  const auto near = [&](Bone joint) { return Ease(0.11f, 0.07f, glm::distance(LeftHalf(p), BindPosition(joint))); };
- const float bending = near(Bone::ForearmL) + 0.8f * near(Bone::UpperArmL);
-  return p + 0.0028f * vec3(std::sin(p.y * 55), 0, std::cos(p.y * 55)) +
+  const auto near = [&](Bone joint) {
+    return Ease(0.11f, 0.07f, glm::distance(LeftHalf(p), BindPosition(joint)));
+  };
+  const float bending = near(Bone::ForearmL) + 0.4f * near(Bone::UpperArmL);
+  return p + (sleeved ? ArmpitRipple(p) : vec3(0)) +
+         0.0028f * vec3(std::sin(p.y * 55), 0, std::cos(p.y * 55)) +
          0.004f * bending * vec3(std::sin(onArm.y * 130), 0, std::cos(onArm.y * 130));
 }
 
@@ -138,7 +157,7 @@ Mesh ShapeShell(const ShellRecipe& recipe, const Field& outline, float bottom, f
     return std::max(outline(p), std::min(form.PastCuff(p), onSleeve));
   });
   Simplify(mesh, std::clamp(mesh.TriangleCount() / kReduction, kMinTriangles, kMaxTriangles),
-           Rippled);
+           [&](vec3 p) { return Rippled(p, sleeved); });
 
   for (Vertex& vertex : mesh.vertices) {
     const vec3 p = vertex.position;

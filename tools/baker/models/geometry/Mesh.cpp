@@ -66,6 +66,17 @@ void Mesh::Tint(vec3 colour) {
   for (Vertex& vertex : vertices) vertex.colour *= colour;
 }
 
+void Mesh::DropTriangles(
+    const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& unwanted) {
+  std::vector<std::uint32_t> kept;
+  for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+    if (unwanted(vertices[corner[0]], vertices[corner[1]], vertices[corner[2]])) continue;
+    kept.insert(kept.end(), corner, corner + 3);
+  }
+  indices = std::move(kept);
+  Compact();
+}
+
 void Mesh::Compact() {
   meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertices.size());
   vertices.resize(meshopt_optimizeVertexFetch(vertices.data(), indices.data(), indices.size(),

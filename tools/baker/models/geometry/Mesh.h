@@ -47,6 +47,9 @@ struct Mesh {
   void Skin(const std::function<Weights(vec3)>& weightsAt);
   /// Multiplies every vertex's colour.
   void Tint(vec3 colour);
+  /// Drops the triangles whose corners satisfy `unwanted`, and the vertices that only they used.
+  void DropTriangles(
+      const std::function<bool(const Vertex&, const Vertex&, const Vertex&)>& unwanted);
   /// Drops unused vertices and orders the rest for the vertex cache.
   void Compact();
 };

@@ -66,6 +66,11 @@ std::vector<mat4> Copies(const Yaml& shape) {
   return places;
 }
 
+/// True of half the triangles round the pole of a ball, a lathe or a cushion.
+bool HasNoArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+  return glm::length(glm::cross(b.position - a.position, c.position - a.position)) < 1e-8f;
+}
+
 Ornament Build(const Yaml& shape, Context context) {
   shape.AllowOnly({"ball",  "lathe",  "cushion", "tube",   "shoe",   "use",   "shapes", "sides",
                    "steps", "radius", "facing",  "ripple", "depth",  "heart", "colour", "trim",
@@ -77,6 +82,7 @@ Ornament Build(const Yaml& shape, Context context) {
   Ornament one;
   Mesh& own = context.trim ? one.trim : one.tinted;
   own = BuildPrimitive(shape, context.detail);
+  own.DropTriangles(HasNoArea);
   own.Tint(context.colour.ToVec4());
   if (shape.Has("use")) Add(one, Build(context.motifs[shape["use"].As<std::string>()], context));
   for (const Yaml& child : shape.Items("shapes")) Add(one, Build(child, context));

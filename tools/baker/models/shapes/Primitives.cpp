@@ -80,7 +80,7 @@ Mesh Cushion(const Yaml& shape, int detail) {
   const float depth = shape["depth"].As<float>() * kMillimetre;
   vec3 middle(0);
   for (const vec3 corner : corners) middle += corner / static_cast<float>(count);
-  const int rows = shape.Get("steps", 6) * detail;
+  const int rows = shape.Get("steps", 4) * detail;
   Mesh mesh = Grid(shape.Get("sides", count * 3) * detail, rows, [&](float u, float v) {
     const vec3 edge = outline(-u);
     return glm::mix(middle, edge, std::sin(v * kPi)) + vec3(0, 0, depth * std::cos(v * kPi));
