@@ -59,6 +59,14 @@ void AddBox(engine::Json& answer, Vec2 point, Vec2 size) {
       {{"x", tidy(point.x)}, {"y", tidy(point.y)}, {"w", tidy(size.x)}, {"h", tidy(size.y)}});
 }
 
+void AddTextFaults(engine::Json& answer) {
+  for (Node* root : engine::Scene::Current().TopLevel()) {
+    for (const std::string& fault : engine::FindTextFaults(*root)) {
+      answer["text_faults"].push_back(fault);
+    }
+  }
+}
+
 /// The node's own text, or the label of a control; null when there is none.
 engine::Json TextOf(Node& node) {
   if (const auto* field = node.Get<engine::InputField>()) return field->Value();
@@ -100,7 +108,7 @@ engine::Json Driver::Execute(const std::string& line) {
       {"value", &Driver::Value},   {"pick", &Driver::Pick},     {"shot", &Driver::Shot},
       {"frames", &Driver::Frames}, {"log", &Driver::Log},       {"native", &Driver::Native},
       {"draw", &Driver::Draw},     {"record", &Driver::Record}, {"report", &Driver::Report},
-      {"memory", &Driver::Memory}};
+      {"memory", &Driver::Memory}, {"texts", &Driver::Texts}};
   try {
     Words words(line);
     const std::string name = words.Text("the command");
@@ -245,6 +253,19 @@ void Driver::Native(Words& words, Json&) {
   engine::DeliverNativeMessage("TarnAdObject", "ReceiveMessageFunction", message);
 }
 
+void Driver::Texts(Words& words, Json& answer) {
+  words.End();
+  answer["texts"] = Json::array();
+  for (Node* root : engine::Scene::Current().TopLevel()) {
+    for (engine::Text* text : root->GetAllInChildren<engine::Text>()) {
+      if (!text->IsRunning()) continue;
+      answer["texts"].push_back(
+          {{"path", text->GetNode()->Path()}, {"text", text->text}, {"size", text->size}, {"shown_size", text->ShownSize()}});
+    }
+  }
+  AddTextFaults(answer);
+}
+
 void Driver::Shot(Words& words, Json& answer) {
   const std::string file = words.Text("FILE");
   words.End();
@@ -252,10 +273,7 @@ void Driver::Shot(Words& words, Json& answer) {
   if (const auto error = engine::ReplaceFile(std::filesystem::current_path() / file, png)) {
     throw CommandError("cannot write " + file + ": " + error.message());
   }
-  for (Node* root : engine::Scene::Current().TopLevel()) {
-    for (const std::string& fault : engine::FindTextFaults(*root))
-      answer["text_faults"].push_back(fault);
-  }
+  AddTextFaults(answer);
 }
 
 void Driver::Draw(Words& words, Json&) {

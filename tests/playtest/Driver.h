@@ -44,6 +44,7 @@ class Driver {
   void Value(Words& words, Json& answer);
   void Pick(Words& words, Json& answer);
   void Native(Words& words, Json& answer);
+  void Texts(Words& words, Json& answer);
   void Shot(Words& words, Json& answer);
   void Draw(Words& words, Json& answer);
   void Frames(Words& words, Json& answer);

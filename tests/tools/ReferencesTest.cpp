@@ -18,12 +18,7 @@ class References : public testing::Test {
     engine::SetAssetFolder(folders.Assets());
     Faults faults;
     CheckReferences(folders, faults);
-    try {
-      faults.ThrowIfAny();
-    } catch (const std::runtime_error& error) {
-      return error.what();
-    }
-    return "";
+    return faults.Lines();
   }
 
   TempFolder root;

@@ -1,5 +1,6 @@
 #include "baker/data/Catalogue.h"
 
+#include "baker/data/Messages.h"
 #include "engine/base/PackFormat.h"
 #include "engine/base/Strings.h"
 
@@ -10,9 +11,7 @@ Catalogue::Catalogue(const Folders& folders) {
   for (const Path& file : ListFiles(tables, ".yaml")) {
     AddTable(file.lexically_relative(tables).replace_extension(), Yaml::Load(file));
   }
-  for (const Path& file : ListFiles(folders.content / "languages/English", ".yaml")) {
-    for (const auto& [key, text] : Yaml::Load(file).Members()) names_["message"].insert(key);
-  }
+  names_["message"] = MessageKeys(folders);
   const Path assets = folders.Assets();
   for (const Path& file : ListFiles(assets / "Resources/Images", ".png")) {
     names_["picture"].insert(file.stem());

@@ -20,10 +20,15 @@ class Faults {
     }
   }
 
-  void ThrowIfAny() const {
+  /// Empty when there are none.
+  std::string Lines() const {
     std::string lines;
     for (const std::string& fault : faults_) lines += (lines.empty() ? "" : "\nerror: ") + fault;
-    if (!lines.empty()) throw std::runtime_error(lines);
+    return lines;
+  }
+
+  void ThrowIfAny() const {
+    if (!faults_.empty()) throw std::runtime_error(Lines());
   }
 
  private:

@@ -15,6 +15,7 @@ namespace {
 const std::map<std::string, std::string> kTargets = {
     {"UIName", "message"},
     {"Text", "message"},
+    {"Des", "message"},
     {"UIImage", "picture"},
     {"AlbedoTex", "picture"},
     {"ShapeTex", "picture"},

@@ -1,5 +1,8 @@
 #include "baker/data/Templates.h"
 
+#include <fmt/core.h>
+
+#include "baker/data/Messages.h"
 #include "baker/data/NodeCompiler.h"
 #include "baker/data/Tables.h"
 #include "baker/data/Widgets.h"
@@ -13,7 +16,7 @@ namespace {
 class TemplateBaker {
  public:
   TemplateBaker(const Folders& folders, Faults& faults)
-      : folders_(folders), faults_(faults), widgets_(folders.content) {}
+      : folders_(folders), faults_(faults), widgets_(folders.content), messages_(MessageKeys(folders)) {}
 
   void Bake() {
     ForEachFile("screens", &TemplateBaker::BakeScreen);
@@ -80,7 +83,17 @@ class TemplateBaker {
   Json Compile(const std::string& name, const Json& node, bool belowRectangle) {
     Json compiled = CompileNode(name, node, belowRectangle);
     if (auto fault = engine::Template(compiled).FindFault()) faults_.Add(*fault);
+    CheckMessages(compiled);
     return compiled;
+  }
+
+  void CheckMessages(const Json& node) {
+    const std::string key = node.value("/components/MyText/textID"_json_pointer, "");
+    if (!key.empty() && !messages_.contains(key)) {
+      faults_.Add(fmt::format("{}: there is no message \"{}\"", node.value("place", ""), key));
+    }
+    if (!node.contains("children")) return;
+    for (const Json& child : node["children"]) CheckMessages(child);
   }
 
   void WritePack(const std::string& path, const Json& compiled) {
@@ -91,6 +104,7 @@ class TemplateBaker {
   const Folders& folders_;
   Faults& faults_;
   Widgets widgets_;
+  const std::set<std::string> messages_;
   std::set<std::string> objectNames_;
   Json objectPaths_ = Json::array();
 };
@@ -98,7 +112,7 @@ class TemplateBaker {
 }  // namespace
 
 void BakeTemplates(const Folders& folders, Faults& faults) {
-  TemplateBaker(folders, faults).Bake();
+  faults.Guard([&] { TemplateBaker(folders, faults).Bake(); });
 }
 
 }  // namespace baker

@@ -1,4 +1,5 @@
 #include "app/Components.h"
+#include "baker/data/Messages.h"
 #include "baker/data/References.h"
 #include "baker/data/Tables.h"
 #include "baker/data/Templates.h"
@@ -20,6 +21,7 @@ void BakeData(const baker::Folders& folders) {
 
   baker::Faults faults;
   baker::BakeTables(folders, faults);
+  baker::BakeMessages(folders, faults);
   baker::BakeTemplates(folders, faults);
   baker::CheckReferences(folders, faults);
   faults.ThrowIfAny();
