@@ -39,7 +39,8 @@ class LanguageTour : public testing::TestWithParam<Language> {
     for (const auto& fault : answer["text_faults"]) ADD_FAILURE() << screen << ": " << fault;
     for (const auto& shown : answer["texts"]) {
       EXPECT_FALSE(foreign_.contains(Wording(shown["text"]))) << "still English: " << shown;
-      EXPECT_GE(shown["shown_size"].get<float>(), std::min<float>(shown["size"], kLegibleSize)) << "too small: " << shown;
+      const float least = std::min(shown["size"].get<float>(), kLegibleSize);
+      EXPECT_GE(shown["shown_size"].get<float>(), least) << "too small: " << shown;
     }
     if (std::getenv("TOUR_SHOTS")) game.Shot(fmt::format("{:02}-{}", ++shots_, screen));
   }
