@@ -16,6 +16,7 @@ pkg_check_modules(FreeXl REQUIRED IMPORTED_TARGET freexl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 
+find_library(JEMALLOC_LIBRARY jemalloc REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 find_library(MESHOPTIMIZER_LIBRARY meshoptimizer REQUIRED)
 find_library(LAME_LIBRARY mp3lame REQUIRED)

@@ -10,11 +10,16 @@
 #include "engine/device/Device.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Gallery.h"
-#include "engine/device/Heap.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneDrawing.h"
+
+/// Read by jemalloc. Pictures of several megabytes come and go in the middle of play, and taking
+/// fresh pages from the system for one can cost more than decoding it. So freed memory is kept, in
+/// one arena where any block may be split for reuse, and new memory comes in huge pages.
+const char* malloc_conf =
+    "dirty_decay_ms:-1,narenas:1,oversize_threshold:0,lg_extent_max_active_fit:20,thp:always";
 
 namespace engine {
 namespace {
@@ -33,7 +38,6 @@ fs::path Chosen(const fs::path& given, const fs::path& otherwise) {
 }  // namespace
 
 Application::Application(const std::string& name, const LaunchOptions& options) {
-  PrepareHeap();
   const fs::path assets = Chosen(options.assetFolder, ProgramFolder() / "assets");
   if (std::error_code ignored; !fs::is_directory(assets / "Resources", ignored)) {
     throw LaunchError("there are no assets in " + assets.string());

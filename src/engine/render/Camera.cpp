@@ -52,7 +52,17 @@ Ray Camera::ScreenRay(Vec2 point) const {
   return {origin, glm::normalize(ScreenToWorld({point, farPlane}) - origin)};
 }
 
-Bitmap Camera::Capture(IVec2 size) const { return DrawThrough(*this, size); }
+Bitmap Camera::Capture(IVec2 size) const { return Capture(size, IVec2(0), size); }
+
+Bitmap Camera::Capture(IVec2 size, IVec2 corner, IVec2 part) const {
+  if (std::min({size.x, size.y, part.x, part.y}) <= 0) return {};
+  View view = ViewOf(size);
+  const Vec2 shift = Vec2(size - part - 2 * corner) / Vec2(part);
+  view.projection =
+      Compose({shift, 0}, kNoRotation, {Vec2(size) / Vec2(part), 1}) * view.projection;
+  view.size = part;
+  return DrawThrough(view, clearColor);
+}
 
 void Camera::Describe(Fields& fields) {
   fields.Add("Orthographic", orthographic)

@@ -36,6 +36,8 @@ class Camera : public Component {
   /// Draws what the camera sees now, running or not, with smooth edges. Without a clear colour the
   /// background is transparent.
   Bitmap Capture(IVec2 size) const;
+  /// Draws only the `part` pixels from `corner` upwards and rightwards of that picture.
+  Bitmap Capture(IVec2 size, IVec2 corner, IVec2 part) const;
 
   void Describe(Fields& fields) override;
 

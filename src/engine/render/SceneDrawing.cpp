@@ -28,7 +28,11 @@ class Cast {
   }
 
   Pass PassOf(const Camera& camera, IVec2 size) {
-    Pass pass{DrawList(camera.ViewOf(size)), camera.clearColor};
+    return PassOf(camera.ViewOf(size), camera.clearColor);
+  }
+
+  Pass PassOf(const View& view, std::optional<Color> clear) {
+    Pass pass{DrawList(view), clear};
     for (Drawable* drawable : InOrder(pass.list)) drawable->Draw(pass.list);
     for (const DrawList::Command& command : pass.list.Commands()) {
       if (command.texture && command.texture->IsTarget()) Refresh(command.texture);
@@ -96,10 +100,9 @@ Bitmap CaptureScreen() {
   return picture;
 }
 
-Bitmap DrawThrough(const Camera& camera, IVec2 size) {
-  if (size.x <= 0 || size.y <= 0) return {};
-  const Pass pass = Cast(Smoothing::On).PassOf(camera, size);
-  return Graphics::Get().DrawPicture({&pass, 1}, size);
+Bitmap DrawThrough(const View& view, std::optional<Color> clear) {
+  const Pass pass = Cast(Smoothing::On).PassOf(view, clear);
+  return Graphics::Get().DrawPicture({&pass, 1}, view.size);
 }
 
 }  // namespace engine

@@ -5,12 +5,11 @@
 // Draws the current scene as it stands. Each of these first draws the render targets that it shows.
 namespace engine {
 
-class Camera;
-
 /// One frame through every camera that draws the screen.
 void DrawScreen(Smoothing smoothing);
 /// The screen's picture: opaque, with smooth edges.
 Bitmap CaptureScreen();
-Bitmap DrawThrough(const Camera& camera, IVec2 size);
+/// With smooth edges; transparent behind everything unless `clear` is given.
+Bitmap DrawThrough(const View& view, std::optional<Color> clear);
 
 }  // namespace engine

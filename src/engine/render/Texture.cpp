@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -40,15 +42,32 @@ TexturePtr Texture::CreateTarget(IVec2 size) {
 
 const Bitmap& Texture::Pixels() const {
   Require(!target_, "a render target cannot be read");
-  if (file_.empty() || !pixels_.Empty()) return pixels_;
-  auto image = DecodePng(ReadFile(file_).value_or(""));
-  if (image && image->bitmap.Size() == size_) {
-    pixels_ = std::move(image->bitmap);
-  } else {
+  if (AwaitsDecoding()) TryDecoding();
+  if (AwaitsDecoding()) {
     LogError("{}: not a whole PNG image", file_.string());
     pixels_ = standIn_ ? standIn_->Pixels().Resized(size_.x, size_.y) : Bitmap(size_.x, size_.y);
   }
   return pixels_;
+}
+
+void Texture::DecodeAll(std::vector<const Texture*> textures) {
+  std::erase_if(textures, [](const Texture* texture) { return !texture->AwaitsDecoding(); });
+  std::ranges::sort(textures);
+  textures.erase(std::ranges::unique(textures).begin(), textures.end());
+
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t i; (i = next++) < textures.size();) textures[i]->TryDecoding();
+  };
+  const size_t cores = std::min<size_t>(textures.size(), std::thread::hardware_concurrency());
+  std::vector<std::jthread> helpers;
+  while (helpers.size() + 1 < cores) helpers.emplace_back(decode);
+  decode();
+}
+
+void Texture::TryDecoding() const {
+  auto image = DecodePng(ReadFile(file_).value_or(""));
+  if (image && image->bitmap.Size() == size_) pixels_ = std::move(image->bitmap);
 }
 
 void Texture::SetPixels(Bitmap pixels) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Bitmap.h"
 #include "engine/render/Resources.h"
@@ -41,6 +42,9 @@ class Texture {
 
   /// The reference holds until the texture is next drawn.
   const Bitmap& Pixels() const;
+  /// Decodes those that still need it, side by side on several cores. A broken file is left for
+  /// `Pixels` to report.
+  static void DecodeAll(std::vector<const Texture*> textures);
   /// Replaces every texel, and the size.
   void SetPixels(Bitmap pixels);
   /// The texels, for changing those in `area`; only they are sent to the graphics device again.
@@ -60,6 +64,10 @@ class Texture {
 
  private:
   Texture() = default;
+
+  bool AwaitsDecoding() const { return !file_.empty() && pixels_.Empty(); }
+  /// Touches nothing but this texture, and logs nothing.
+  void TryDecoding() const;
 
   IVec2 size_{0};
   /// Set while the texels are those of this file.

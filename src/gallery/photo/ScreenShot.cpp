@@ -37,8 +37,8 @@ engine::TexturePtr ScreenShot::Capture(engine::LayerMask layers, bool opaque) co
 
   camera->cullingMask = layers;
   camera->clearColor = opaque ? main->clearColor : std::nullopt;
-  const engine::Bitmap view = camera->Capture(IVec2(frame));
+  engine::Bitmap photo =
+      camera->Capture(IVec2(frame), IVec2((frame.x - size.x) / 2, top - size.y), IVec2(size));
   camera->cullingMask = {0};
-  return engine::Texture::Create(
-      view.Cropped(IVec2((frame.x - size.x) / 2, top - size.y), IVec2(size)));
+  return engine::Texture::Create(std::move(photo));
 }

@@ -60,6 +60,8 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepth) {
   const Bitmap photo = overlay->Capture({kSide, kSide});
   EXPECT_EQ(At(photo, {0, 0}), kGreen);
   EXPECT_EQ(At(photo, {1.5, 0}).a, 0);
+  const IVec2 corner(kSide / 2, kSide / 4), part(kSide / 2, kSide / 3);
+  EXPECT_EQ(overlay->Capture({kSide, kSide}, corner, part), photo.Cropped(corner, part));
 }
 
 TEST_F(Drawing, TexturesStandUprightAndShowLaterEdits) {

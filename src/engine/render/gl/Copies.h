@@ -27,6 +27,11 @@ class Copies {
     return found->second.copy;
   }
 
+  bool Has(const Source& source) const {
+    const auto found = entries_.find(&source);
+    return found != entries_.end() && !found->second.source.expired();
+  }
+
   /// Once a frame: drops the copies of what has gone, and then those that have been idle longest.
   void Sweep() {
     std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });

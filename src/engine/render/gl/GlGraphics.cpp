@@ -50,10 +50,10 @@ void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Smoothing 
 }
 
 Bitmap GlGraphics::DrawPicture(std::span<const Pass> passes, IVec2 size) {
-  const Framebuffer framebuffer(size, Smoothing::On);
-  Draw(framebuffer, size, passes, Color::Clear());
+  if (!picture_ || !picture_->Matches(size, Smoothing::On)) picture_.emplace(size, Smoothing::On);
+  Draw(*picture_, size, passes, Color::Clear());
   runner_.Sweep();
-  return framebuffer.Read();
+  return picture_->Read();
 }
 
 void GlGraphics::Draw(const Framebuffer& framebuffer, IVec2 size, std::span<const Pass> passes,

@@ -28,6 +28,8 @@ class GlGraphics final : public Graphics {
   Smoothing affordableSmoothing_;
   PassRunner runner_;
   std::optional<Framebuffer> frame_;
+  /// Kept from one picture to the next: its samples take tens of megabytes.
+  std::optional<Framebuffer> picture_;
 };
 
 }  // namespace engine::gl

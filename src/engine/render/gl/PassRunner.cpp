@@ -74,6 +74,7 @@ void PassRunner::Run(const Pass& pass, IVec2 size) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
   depthInUse_ = false;
+  DecodeNewTextures(pass.list);
   if (!pass.list.Indices().empty()) triangles_.Stream(pass.list);
   for (const Command& command : pass.list.Commands()) {
     UseDepth(command);
@@ -86,6 +87,16 @@ void PassRunner::Run(const Pass& pass, IVec2 size) {
 void PassRunner::Sweep() {
   textures_.Sweep();
   meshes_.Sweep();
+}
+
+void PassRunner::DecodeNewTextures(const DrawList& list) const {
+  std::vector<const Texture*> textures;
+  for (const Command& command : list.Commands()) {
+    if (command.texture && !textures_.Has(*command.texture)) {
+      textures.push_back(command.texture.get());
+    }
+  }
+  Texture::DecodeAll(std::move(textures));
 }
 
 void PassRunner::UseDepth(const Command& command) {
@@ -102,14 +113,15 @@ void PassRunner::UseDepth(const Command& command) {
 
 void PassRunner::Draw(const DrawList& list, const Command& command) {
   const Shader shader = command.material ? command.material->shader : Shader::Unlit;
-  const auto joints = list.Joints().subspan(command.mesh ? command.first : 0,
-                                            command.mesh ? command.count : 0);
+  const auto joints =
+      list.Joints().subspan(command.mesh ? command.first : 0, command.mesh ? command.count : 0);
   ProgramFeatures features{.skinned = !joints.empty(),
                            .lit = command.mesh && FinishOf(shader),
                            .opaque = IsOpaque(command.blend),
                            .cutout = command.blend == Blend::Cutout,
                            .spotlight = shader == Shader::Spotlight};
-  bool covers = command.solid && command.blend == Blend::Alpha && (command.mesh || !command.material);
+  bool covers =
+      command.solid && command.blend == Blend::Alpha && (command.mesh || !command.material);
   if (const TexturePtr& texture = command.texture) {
     features.textured = true;
     features.premultiplied = texture->IsTarget();

@@ -21,11 +21,12 @@ class PassRunner {
   void Sweep();
 
  private:
+  void DecodeNewTextures(const DrawList& list) const;
   void Draw(const DrawList& list, const DrawList::Command& command);
   void UseDepth(const DrawList::Command& command);
 
   std::map<ProgramFeatures, Program> programs_;
-  Copies<Texture, TextureCopy> textures_{size_t(32) << 20};
+  Copies<Texture, TextureCopy> textures_{size_t(24) << 20};
   Copies<const Mesh, Geometry> meshes_{size_t(6) << 20};
   Geometry triangles_;
   /// Depth is cleared only by a pass that writes it, and tested only from then on.

@@ -23,7 +23,7 @@ class TextureCopy {
   const Framebuffer& Target(Smoothing smoothing);
 
  private:
-  void Upload();
+  void Upload(bool mipmapped);
 
   Texture* source_;
   TextureName name_;
