@@ -52,7 +52,7 @@ void MeasureRanking(Report& report) {
   PrepareDesigns(game);
   game.Tap("StartGUI/Btn/PhotoGUIBtn");
   game.Until("GUIParent/RankGUI");
-  game.Wait(1);
+  Record(game, [&] { game.Wait(1); });
   const FrameTimes scrolling = Record(game, [&] {
     for (int fling = 0; fling < 10; ++fling) {
       game.Drag({360, 250}, {360, 850}, 0.2f);

@@ -26,6 +26,9 @@ GlGraphics::GlGraphics(std::unique_ptr<Window> window)
     : window_(std::move(window)),
       affordableSmoothing_(IsSoftwareRenderer() ? Smoothing::Off : Smoothing::On) {
   glDisable(GL_DITHER);
+  // The first smoothing makes a software renderer compile a shader: better now than in a photo.
+  constexpr IVec2 kSpeck(3, 3);
+  Draw(Framebuffer(kSpeck, Smoothing::On), kSpeck, {}, Color::Clear());
 }
 
 GlGraphics::~GlGraphics() = default;
