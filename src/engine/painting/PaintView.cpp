@@ -57,6 +57,8 @@ void HideCovered(std::vector<Surface>& surfaces) {
   for (const Surface& surface : surfaces) {
     for (size_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
       const auto [a, b, c] = Corners(surface, triangle);
+      // Whatever the far side of the cloth covers, its near side covers too.
+      if (a.exposure + b.exposure + c.exposure == 0) continue;
       const float depth = std::max({a.depth, b.depth, c.depth});
       ScanTriangle(cell(a), cell(b), cell(c), kDepthCells, [&](TexelRun run) {
         for (int x = run.begin; x < run.end; ++x) {
@@ -68,6 +70,7 @@ void HideCovered(std::vector<Surface>& surfaces) {
   }
   for (Surface& surface : surfaces) {
     for (Point& point : surface.points) {
+      if (point.exposure == 0) continue;
       // Covered only when all four cells around it are, so that no outline hides itself.
       float cover = bounds.min.z;
       for (Vec2 offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
@@ -80,6 +83,7 @@ void HideCovered(std::vector<Surface>& surfaces) {
 }
 
 void ListExposedTriangles(Surface& surface) {
+  surface.triangles.reserve(surface.mesh->indices.size() / 3);
   for (uint32_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
     const auto [a, b, c] = Corners(surface, triangle);
     if (a.exposure + b.exposure + c.exposure == 0) continue;

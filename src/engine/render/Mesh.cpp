@@ -40,14 +40,18 @@ const MeshPtr& Mesh::Box() {
 }
 
 MeshVertex SkinVertex(const MeshVertex& vertex, std::span<const Mat4> joints) {
-  Mat4 blend = joints[vertex.joints[0]] * vertex.weights[0];
-  for (int i = 1; i < 4; ++i) {
-    if (vertex.weights[i] > 0) blend += joints[vertex.joints[i]] * vertex.weights[i];
+  Vec3 position(0), normal(0);
+  for (int i = 0; i < 4; ++i) {
+    if (vertex.weights[i] <= 0) continue;
+    const Mat4& joint = joints[vertex.joints[i]];
+    const auto turned = [&](Vec3 v) {
+      return Vec3(joint[0]) * v.x + Vec3(joint[1]) * v.y + Vec3(joint[2]) * v.z;
+    };
+    position += (turned(vertex.position) + Vec3(joint[3])) * vertex.weights[i];
+    normal += turned(vertex.normal) * vertex.weights[i];
   }
-  const Vec3 normal = MultiplyVector(blend, vertex.normal);
   const float length = glm::length(normal);
-  return {MultiplyPoint(blend, vertex.position), length > 0 ? normal / length : vertex.normal,
-          vertex.uv, vertex.color};
+  return {position, length > 0 ? normal / length : vertex.normal, vertex.uv, vertex.color};
 }
 
 }  // namespace engine
