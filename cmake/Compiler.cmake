@@ -21,6 +21,8 @@ if(FABRIMO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  add_library(keep_libraries OBJECT ${PROJECT_SOURCE_DIR}/tests/KeepLibraries.cpp)
+  link_libraries(keep_libraries)
   set(OPTIMISE_HOT -O1)
 else()
   set(OPTIMISE_HOT -O2)

@@ -14,7 +14,7 @@ using engine::Vec2;
 namespace {
 
 /// Far beyond any table; a slip such as "1-2000000000" would use up the memory.
-constexpr int64_t kLongestRange = 10'000;
+constexpr int64_t kMostIDs = 10'000;
 
 Vec2 WithAspect(Vec2 size, float aspect, bool fixedHeight) {
   return fixedHeight ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
@@ -28,8 +28,8 @@ std::vector<std::string> Helper::ListString(std::string_view str) {
   for (const std::string& entry : engine::Split(str, ';')) {
     const auto range = TextHelper::ParseRange(entry, '-');
     if (!range) continue;
-    if (int64_t(range->second) - range->first >= kLongestRange) {
-      engine::LogError("the range \"{}\" is too long", entry);
+    if (std::ssize(ids) + range->second - range->first >= kMostIDs) {
+      engine::LogError("\"{}\" makes a list of IDs too long", entry);
       continue;
     }
     for (int64_t id = range->first; id <= range->second; ++id) ids.push_back(std::to_string(id));

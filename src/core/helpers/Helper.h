@@ -16,7 +16,7 @@ class Node;
 class Helper {
  public:
   /// The IDs of a list such as "1-3;5". A range includes both ends and is empty when it runs
-  /// backwards; an entry that is no number, or spans over 10,000, is logged and skipped.
+  /// backwards; an entry that is no number, or goes beyond 10,000 IDs, is logged and skipped.
   static std::vector<std::string> ListString(std::string_view str);
   /// None when no member has that name.
   static ItemGroupType TryToItemGroupType(std::string_view str);

@@ -1,6 +1,7 @@
 #include "core/helpers/RandomHelper.h"
 
 #include <algorithm>
+#include <climits>
 #include <random>
 
 #include "core/helpers/TextHelper.h"
@@ -14,6 +15,10 @@ int ClockSeconds() { return static_cast<int>(SC::GetC<TimerManager>()->GetTimeNo
 }  // namespace
 
 int RandomHelper::RandomInt(int Min, int Max) { return engine::Random::Int(Min, Max); }
+
+int RandomHelper::RandomIntBoth(int Min, int Max) {
+  return RandomInt(Min, Max == INT_MAX ? Max : Max + 1);
+}
 
 int RandomHelper::GetRandomCountByStr(std::string_view s, char t) {
   const auto range = s.empty() ? std::nullopt : TextHelper::ParseRange(s, t);

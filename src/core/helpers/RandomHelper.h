@@ -8,7 +8,7 @@ class RandomHelper {
  public:
   /// `Min` when the two are equal.
   static int RandomInt(int Min, int Max);
-  static int RandomIntBoth(int Min, int Max) { return RandomInt(Min, Max + 1); }
+  static int RandomIntBoth(int Min, int Max);
   /// From a number, or two joined by `t`, both included. 0 for an empty text and, with a line in
   /// the log, for one that is neither.
   static int GetRandomCountByStr(std::string_view s, char t);

@@ -1,5 +1,6 @@
 #include "core/types/WeightData.h"
 
+#include "core/entity/JsonValues.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -10,4 +11,9 @@ WeightData::WeightData(std::string_view text, char separator) {
     if (!weight) engine::LogError("\"{}\" is not a list of weights", text);
     Add(weight.value_or(0));
   }
+}
+
+void WeightData::Add(int weight) {
+  TotalWeight = SaturatedInt(double(TotalWeight) + weight);
+  WeightList.push_back(TotalWeight);
 }

@@ -9,7 +9,8 @@ struct WeightData {
   /// From weights joined by `separator`; one that is no integer is logged and weighs nothing.
   WeightData(std::string_view text, char separator);
 
-  void Add(int weight) { WeightList.push_back(TotalWeight += weight); }
+  /// The total stops at the ends of an int's range.
+  void Add(int weight);
 
   int TotalWeight = 0;
   std::vector<int> WeightList;

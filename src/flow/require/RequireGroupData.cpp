@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/config/Table.h"
+#include "core/entity/JsonValues.h"
 #include "core/facade/SmallManager.h"
 #include "core/helpers/Helper.h"
 #include "core/helpers/TextHelper.h"
@@ -48,7 +49,7 @@ void RequireGroupData::Refesh() {
   }
   const double unlocked = WeightData.TotalWeight;
   for (const size_t k : forAnyGarment) {
-    offer(k, int(std::ceil(TextHelper::GetInt(WeightStr[k]) * unlocked / 100)));
+    offer(k, SaturatedInt(std::ceil(TextHelper::GetInt(WeightStr[k]) * unlocked / 100)));
   }
 }
 
