@@ -150,17 +150,19 @@ TEST_F(SaveFileTest, AKillDuringARunOfSavesLeavesAWholeOne) {
   Start().SetRoleData("Notes", std::string(50'000, 'n'));
   for (int round = 0; round < 40; ++round) {
     const int before = SC::GetC<RoleData>()->GetGold();
+    const auto bytesBefore = ReadFile(save);
     const pid_t child = Fork([]() -> bool {
       for (;;) SC::GetC<RoleData>()->AddGold(1);
     });
+    // However slow the machine, the run has begun when the kill comes.
+    for (int waits = 0; waits < 10'000 && ReadFile(save) == bytesBefore; ++waits) usleep(1000);
     usleep(1000 + 370 * round);
     kill(child, SIGKILL);
     StatusOf(child);
     RoleData& player = Start();
     ASSERT_EQ(player.GetRoleData("Notes", "").size(), 50'000u);
-    ASSERT_GE(player.GetGold(), before);
+    ASSERT_GT(player.GetGold(), before);
   }
-  EXPECT_GT(SC::GetC<RoleData>()->GetGold(), 0);
 }
 
 TEST_F(SaveFileTest, ImagesComeBackPlainOrEncryptedAndStayInsideTheFolder) {

@@ -39,6 +39,8 @@ class Mixer {
     if (open_) Mix_CloseAudio();
     Mix_Quit();
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL frees a thread's error text by itself only in the threads that it started.
+    SDL_TLSCleanup();
   }
 
   /// Null without a device, or when the clip is damaged.
