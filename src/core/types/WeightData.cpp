@@ -8,7 +8,7 @@ WeightData::WeightData(std::string_view text, char separator) {
   if (text.empty()) return;
   for (const std::string& part : engine::Split(text, separator)) {
     const auto weight = engine::ParseInt(part);
-    if (!weight) engine::LogError("\"{}\" is not a list of weights", text);
+    if (!weight) engine::LogError("\"{}\" is no weight", part);
     Add(weight.value_or(0));
   }
 }
