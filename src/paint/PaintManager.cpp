@@ -48,12 +48,12 @@ void PaintManager::CreatePaintItems() {
     for (size_t i = 0; i < materials.size(); ++i) {
       const engine::Handle<Node> panel = i < renderers.size() ? renderers[i]->GetNode() : nullptr;
       const bool last = &part == &garment->SubDataList.back() && i + 1 == materials.size();
-      CreatePaintItem(materials[i], [=, this, type = part.ClothSubType,
-                                     picture = materials[i].V](Node* surface) {
-        if (panel) CopyPaintMaterial(surface, panel);
-        SetPaintItemParent(type, surface, picture);
-        if (last) RealyStart();
-      });
+      CreatePaintItem(materials[i],
+                      [=, this, type = part.ClothSubType, picture = materials[i].V](Node* surface) {
+                        if (panel) CopyPaintMaterial(surface, panel);
+                        SetPaintItemParent(type, surface, picture);
+                        if (last) RealyStart();
+                      });
     }
   }
 }
@@ -118,7 +118,8 @@ void PaintManager::CopyPaintMaterial(Node* paintItem, Node* entityItem) {
 }
 
 void PaintManager::SetPaintItemParent(ClothSubType type, Node* paintItem, engine::TexturePtr tex) {
-  if (ClothPageView* pager = GameGUIBase::Ins ? GameGUIBase::Ins->GetPaintItemParent(type) : nullptr) {
+  if (ClothPageView* pager =
+          GameGUIBase::Ins ? GameGUIBase::Ins->GetPaintItemParent(type) : nullptr) {
     pager->AddChild(type, paintItem, std::move(tex));
   } else {
     // A surface is sized in canvas units, and would cover the screen outside the canvas.

@@ -96,7 +96,8 @@ TEST_F(Translations, EveryLabelHasRoomForEachOfItsMessages) {
       }
     }
   }
-  for (const auto& [place, prefixes] : kChangingTexts) EXPECT_TRUE(placesFound.contains(place)) << place;
+  for (const auto& [place, prefixes] : kChangingTexts)
+    EXPECT_TRUE(placesFound.contains(place)) << place;
 
   InEveryLanguage([&](const auto& messages) {
     for (const auto& [label, key] : uses) ExpectFit(*label, messages.at(key));

@@ -73,9 +73,9 @@ TEST_F(SceneTest, ComponentsLiveInOrderWithTheirTemplateValues) {
   EXPECT_TRUE(node);
   Run(1);
   EXPECT_FALSE(node);
-  EXPECT_THAT(trace, ElementsAre("A created 1", "B created 2", "A enabled", "B enabled", "A started",
-                                 "B started", "A disabled", "B disabled", "A destroyed",
-                                 "B destroyed"));
+  EXPECT_THAT(trace,
+              ElementsAre("A created 1", "B created 2", "A enabled", "B enabled", "A started",
+                          "B started", "A disabled", "B disabled", "A destroyed", "B destroyed"));
 }
 
 TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeWhileItRuns) {

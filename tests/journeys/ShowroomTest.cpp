@@ -53,7 +53,8 @@ TEST_P(Showroom, DrawsEverythingAndAnswersToTouch) {
 
   // The cube waits beyond the list's edge, where it is cut off like the cells.
   const auto list = room.Node("Viewport");
-  const Journey::Box beside{.at = list.at + Vec2(list.size.x / 2 + 17, 0), .size = {30, list.size.y}};
+  const Journey::Box beside{.at = list.at + Vec2(list.size.x / 2 + 17, 0),
+                            .size = {30, list.size.y}};
   EXPECT_THAT(ErrorOf(room, "tap Last/Unlock"), HasSubstr("off screen"));
   const Vec2 cell = room.Node("ForGold").at;
   room.Touch(0, "down", cell);

@@ -45,8 +45,8 @@ class VirtualDisplay {
 
  private:
   TempFolder folder_;
-  ChildProcess server_{{"/usr/bin/env", "Xvfb", "-displayfd", "1", "-nolock", "-terminate", "-fbdir",
-                        folder_.Path(), "-screen", "0",
+  ChildProcess server_{{"/usr/bin/env", "Xvfb", "-displayfd", "1", "-nolock", "-terminate",
+                        "-fbdir", folder_.Path(), "-screen", "0",
                         fmt::format("{}x{}x24", kDisplay.x, kDisplay.y)}};
   std::string number_ = server_.ReadLine().value();
 };

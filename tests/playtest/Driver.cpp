@@ -259,8 +259,10 @@ void Driver::Texts(Words& words, Json& answer) {
   for (Node* root : engine::Scene::Current().TopLevel()) {
     for (engine::Text* text : root->GetAllInChildren<engine::Text>()) {
       if (!text->IsRunning()) continue;
-      answer["texts"].push_back(
-          {{"path", text->GetNode()->Path()}, {"text", text->text}, {"size", text->size}, {"shown_size", text->ShownSize()}});
+      answer["texts"].push_back({{"path", text->GetNode()->Path()},
+                                 {"text", text->text},
+                                 {"size", text->size},
+                                 {"shown_size", text->ShownSize()}});
     }
   }
   AddTextFaults(answer);

@@ -18,7 +18,8 @@ std::vector<Node*> Namesakes(const Node& node) {
 
 std::string NumberedName(const Node& node) {
   const std::vector<Node*> namesakes = Namesakes(node);
-  return fmt::format("{}[{}]", node.Name(), std::ranges::find(namesakes, &node) - namesakes.begin());
+  return fmt::format("{}[{}]", node.Name(),
+                     std::ranges::find(namesakes, &node) - namesakes.begin());
 }
 
 bool IsCalled(const Node& node, const std::string& name) {

@@ -49,7 +49,8 @@ int RunPlaytest(int argc, const char* const* argv,
   }
   options.Apply();
   std::ifstream script(options.script);
-  if (!options.script.empty() && !script) throw engine::LaunchError("cannot read " + options.script);
+  if (!options.script.empty() && !script)
+    throw engine::LaunchError("cannot read " + options.script);
 
   // The player's own data is never touched unasked.
   std::optional<TempFolder> scratch;

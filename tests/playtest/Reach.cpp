@@ -44,8 +44,7 @@ bool PressReaches(Node& node, Vec2 point) {
   }
   if (engine::PressTargetOf(&node) == &node) return pressed == &node;
   // What takes no presses itself is reached when nothing foreign lies on it.
-  return !hit || hit->IsWithin(&node) || node.IsWithin(hit) ||
-         (pressed && node.IsWithin(pressed));
+  return !hit || hit->IsWithin(&node) || node.IsWithin(hit) || (pressed && node.IsWithin(pressed));
 }
 
 /// As fractions of a box from its middle, the nearest first.

@@ -3,5 +3,6 @@
 
 int main(int argc, char** argv) {
   std::optional<Game> game;
-  return RunPlaytest(argc, argv, [&](const engine::LaunchOptions& options) { game.emplace(options); });
+  return RunPlaytest(argc, argv,
+                     [&](const engine::LaunchOptions& options) { game.emplace(options); });
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "support/Paths.h"
 #include "baker/common/Bake.h"
 #include "baker/models/figure/Body.h"
 #include "baker/models/garments/PanelPictures.h"
@@ -24,11 +23,13 @@ struct Mapping {
 };
 
 Mapping MapOf(const Mesh& part, const Triangle& triangle) {
-  const Vertex &a = part.vertices[triangle[0]], &b = part.vertices[triangle[1]], &c = part.vertices[triangle[2]];
+  const Vertex &a = part.vertices[triangle[0]], &b = part.vertices[triangle[1]],
+               &c = part.vertices[triangle[2]];
   const glm::mat2x3 cloth(b.position - a.position, c.position - a.position);
   const glm::mat2 pattern(b.uv - a.uv, c.uv - a.uv);
   const glm::mat2x3 step = cloth * glm::inverse(pattern);
-  const float spread = (glm::dot(step[0], step[0]) + glm::dot(step[1], step[1])) / (2 * glm::length(glm::cross(step[0], step[1])));
+  const float spread = (glm::dot(step[0], step[0]) + glm::dot(step[1], step[1])) /
+                       (2 * glm::length(glm::cross(step[0], step[1])));
   return {glm::length(glm::cross(cloth[0], cloth[1])) / 2, -glm::determinant(pattern) / 2,
           spread + std::sqrt(std::max(spread * spread - 1, 0.f))};
 }
@@ -62,7 +63,8 @@ TEST(GarmentsTest, EveryPieceClearsTheSkinAndMakesAPaintablePattern) {
       ExpectPaintablePattern(piece.panels[side], DrawPanel(recipe, piece, side));
       float clearance = 1;
       for (const Mesh& part : piece.panels[side].parts)
-        for (const Vertex& vertex : part.vertices) clearance = std::min(clearance, body::Trunk(vertex.position));
+        for (const Vertex& vertex : part.vertices)
+          clearance = std::min(clearance, body::Trunk(vertex.position));
       EXPECT_GT(clearance, 0);
     }
   });
@@ -92,7 +94,8 @@ TEST(GarmentsTest, DrawingsAreMirroredUnlessDrawnOnce) {
   EXPECT_TRUE(inside("M 5 0 L 10 0 L 10 10 L 5 10", {-7, 5}));
   EXPECT_FALSE(inside("M 5 0 L 10 0 L 10 10 L 5 10", {0, 5}));
   EXPECT_FALSE(inside("once M 5 0 L 10 0 L 10 10 L 5 10", {-7, 5}));
-  for (const char* malformed : {"L 1 2", "M 1", "M 0 0 Q 1 2 3", "M 0 0 Z"}) EXPECT_FALSE(ParseDrawing(malformed)) << malformed;
+  for (const char* malformed : {"L 1 2", "M 1", "M 0 0 Q 1 2 3", "M 0 0 Z"})
+    EXPECT_FALSE(ParseDrawing(malformed)) << malformed;
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(MessageBake, ATemplateThatNamesAnUnknownMessageIsRefused) {
   engine::Scene scene;
   root.Write("content/screens/Door.yaml",
              "children:\n  In: {MyText: {textID: Hello}}\n  Out: {MyText: {textID: Bye}}");
-  EXPECT_THAT(FaultsOf(BakeTemplates), testing::EndsWith("Door.yaml:3: there is no message \"Bye\""));
+  EXPECT_THAT(FaultsOf(BakeTemplates),
+              testing::EndsWith("Door.yaml:3: there is no message \"Bye\""));
   EXPECT_THAT(FaultsOf(BakeTemplates), testing::Not(HasSubstr("Hello")));
 }
 
@@ -86,8 +87,8 @@ void AddQuotedAfter(std::string_view lead, std::string_view text, Keys& keys) {
 void AddKeysOfCode(Keys& keys) {
   for (const Path& file : ListFiles(SourceFolder() / "src", ".cpp")) {
     const std::string code = ReadText(file);
-    for (const char* call :
-         {"GetMessage(", "GetMessageWithDefault(", "GetMessageWithLanguage(", "TipManager>()->Tip(", "  Tip(", "textID ="}) {
+    for (const char* call : {"GetMessage(", "GetMessageWithDefault(", "GetMessageWithLanguage(",
+                             "TipManager>()->Tip(", "  Tip(", "textID ="}) {
       AddQuotedAfter(call, code, keys);
     }
   }

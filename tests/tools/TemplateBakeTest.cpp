@@ -60,7 +60,8 @@ TEST_F(TemplateBake, MistakesNameFileAndLine) {
   for (const auto& [child, expected] : cases) {
     std::string fault;
     try {
-      fault = engine::Template(Compile("children:\n  A: " + std::string(child))).FindFault().value();
+      fault =
+          engine::Template(Compile("children:\n  A: " + std::string(child))).FindFault().value();
     } catch (const ContentError& error) {
       fault = error.what();
     }

@@ -23,10 +23,10 @@
 #include "dressup/garment/screens/ClothRewardProgress.h"
 #include "dressup/lace/BuffColor.h"
 #include "dressup/lace/BuffGroupItem.h"
+#include "dressup/lace/BuffPageView.h"
 #include "dressup/posing/BodyIKComponent.h"
 #include "dressup/posing/BodyIKTestComponent.h"
 #include "dressup/posing/PosingGUI.h"
-#include "dressup/lace/BuffPageView.h"
 #include "engine/scene/ComponentRegistry.h"
 
 using engine::RegisterComponents;

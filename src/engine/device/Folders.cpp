@@ -19,7 +19,9 @@ fs::path Home() { return FolderFromEnvironment("HOME", "."); }
 
 }  // namespace
 
-fs::path UserDataFolder() { return FolderFromEnvironment("XDG_DATA_HOME", Home() / ".local/share"); }
+fs::path UserDataFolder() {
+  return FolderFromEnvironment("XDG_DATA_HOME", Home() / ".local/share");
+}
 
 fs::path UserPicturesFolder() {
   constexpr std::string_view kStart = "XDG_PICTURES_DIR=\"";

@@ -44,7 +44,8 @@ TexturePtr Load(const std::filesystem::path& file, int maxSide) {
   auto picture = bytes && IsPngOrJpeg(*bytes) ? Decode(*bytes) : std::nullopt;
   if (!picture || picture->Empty()) return nullptr;
   if (const int side = std::max(picture->Width(), picture->Height()); side > maxSide) {
-    const IVec2 size = glm::max(glm::round(Vec2(picture->Size()) * float(maxSide) / float(side)), 1.f);
+    const IVec2 size =
+        glm::max(glm::round(Vec2(picture->Size()) * float(maxSide) / float(side)), 1.f);
     picture = picture->Resized(size.x, size.y);
   }
   return Texture::Create(std::move(*picture), file.stem());

@@ -59,7 +59,8 @@ bool DecalPainter::Paint(PaintableTexture& target, PaintEdits* edits) {
     const auto [y, begin, end] = run.texels;
     const auto paint = std::span(paint_).first(end - begin);
     ink_->Lay(run, texels.Size(), paint);
-    changed |= Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
+    changed |=
+        Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
   }
   return changed;
 }

@@ -37,8 +37,8 @@ class DecalPainter : public Component, public HitReceiver {
   Color color;
   /// Of one dab; those of a stroke add up.
   float opacity = 1;
-  /// Takes the place of `texture`: it repeats once per unit of the x and y of `tileTransform`, or of
-  /// the world.
+  /// Takes the place of `texture`: it repeats once per unit of the x and y of `tileTransform`, or
+  /// of the world.
   TexturePtr tileTexture;
   Handle<Node> tileTransform;
   PaintBlend blend;

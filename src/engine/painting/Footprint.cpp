@@ -24,7 +24,8 @@ void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& foo
   const Vec2 rows = RowsUnder(map);
   const Vec2 step = map[0];
   // A coordinate that stays put along a row gets a step so small that it is in or out all along.
-  const Vec2 perUnit = 1.f / glm::mix(step, Vec2(kTiny), glm::lessThan(glm::abs(step), Vec2(kTiny)));
+  const Vec2 perUnit =
+      1.f / glm::mix(step, Vec2(kTiny), glm::lessThan(glm::abs(step), Vec2(kTiny)));
   auto run = std::ranges::partition_point(runs, [&](TexelRun r) { return r.y < rows[0]; });
   for (; run != runs.end() && run->y <= rows[1]; ++run) {
     const Vec3 origin = map[1] * float(run->y) + map[2];

@@ -32,8 +32,7 @@ void PaintEmitter::OnDisable() {
   Scene::Current().On(Phase::Painting).Remove({this, &PaintEmitter::Emit});
 }
 
-bool PaintEmitter::Send(const PaintView& view, std::span<const Vec2> places,
-                        PaintEdits* edits) {
+bool PaintEmitter::Send(const PaintView& view, std::span<const Vec2> places, PaintEdits* edits) {
   std::vector<HitReceiver*> receivers;
   for (Component* component : GetNode()->GetAllInChildren<Component>()) {
     auto* receiver = dynamic_cast<HitReceiver*>(component);

@@ -8,7 +8,8 @@ Bounds Bounds::Transformed(const Mat4& transform) const {
   if (Empty()) return *this;
   const Vec3 centre = MultiplyPoint(transform, Centre());
   Vec3 reach(0);
-  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(transform[axis])) * Size()[axis] / 2.f;
+  for (int axis = 0; axis < 3; ++axis)
+    reach += glm::abs(Vec3(transform[axis])) * Size()[axis] / 2.f;
   return {centre - reach, centre + reach};
 }
 

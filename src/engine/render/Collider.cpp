@@ -30,7 +30,8 @@ std::optional<RaycastHit> IntersectMesh(const Mesh& mesh, const Mat4& toWorld, c
     const Vec3 normal = glm::normalize(glm::cross(points[b] - points[a], points[c] - points[a]));
     const Vec2 uv = mesh.vertices[a].uv * (1 - share.x - share.y) + mesh.vertices[b].uv * share.x +
                     mesh.vertices[c].uv * share.y;
-    nearest = {node, distance, ray.At(distance), glm::faceforward(normal, ray.direction, normal), uv};
+    nearest = {node, distance, ray.At(distance), glm::faceforward(normal, ray.direction, normal),
+               uv};
   }
   return nearest;
 }

@@ -15,9 +15,9 @@ struct UIInfiniteTableItem {
   int mDataIndex = -1;
 };
 
-/// Shows many data rows through a few copies of its child "Item". It sits on the content of a scroll
-/// view, directly below that view's node. Row objects that leave the view are parked far away,
-/// still active, and reused first in, first out.
+/// Shows many data rows through a few copies of its child "Item". It sits on the content of a
+/// scroll view, directly below that view's node. Row objects that leave the view are parked far
+/// away, still active, and reused first in, first out.
 class UIInfiniteTable : public engine::Component {
  public:
   /// The direction in which lines follow each other.

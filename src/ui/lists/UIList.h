@@ -5,8 +5,8 @@
 #include "ui/lists/UIInfiniteTable.h"
 #include "ui/lists/UIListItem.h"
 
-/// Turns what a recycling table reports into calls on its rows' `UIListItem`s. An override calls the
-/// base's version.
+/// Turns what a recycling table reports into calls on its rows' `UIListItem`s. An override calls
+/// the base's version.
 class UIList : public engine::Component {
  public:
   /// Unless the template names one, the first table at or below this node.

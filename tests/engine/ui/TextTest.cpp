@@ -14,7 +14,8 @@ using testing::HasSubstr;
 /// The number of glyphs on each line, at a size of 10.
 std::vector<size_t> LineLengths(const char* text, float width) {
   std::vector<size_t> lengths;
-  for (const TextLine& line : LayOutText(ShapeText(text).glyphs, {.size = 10}, {width, 999}).lines) {
+  for (const TextLine& line :
+       LayOutText(ShapeText(text).glyphs, {.size = 10}, {width, 999}).lines) {
     lengths.push_back(line.end - line.begin);
   }
   return lengths;
@@ -42,7 +43,8 @@ TEST(GlyphAtlas, LetsGoOfOldPagesWhenItIsFull) {
   GlyphAtlas atlas;
   const std::weak_ptr<Texture> first = atlas.Find({glyph.face, glyph.id, 1600}).page;
   EXPECT_FALSE(first.expired());
-  for (int size = 1601; size < 1640; ++size) ASSERT_TRUE(atlas.Find({glyph.face, glyph.id, size}).page);
+  for (int size = 1601; size < 1640; ++size)
+    ASSERT_TRUE(atlas.Find({glyph.face, glyph.id, size}).page);
   EXPECT_TRUE(first.expired());
 }
 

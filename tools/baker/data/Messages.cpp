@@ -59,7 +59,8 @@ void Compare(const Messages& english, const Messages& messages, const Path& fold
              Faults& faults) {
   for (const auto& [key, original] : english) {
     if (messages.contains(key)) continue;
-    faults.Add(fmt::format("{}: the message {} is missing", (folder / original.file).string(), key));
+    faults.Add(
+        fmt::format("{}: the message {} is missing", (folder / original.file).string(), key));
   }
   for (const auto& [key, message] : messages) {
     faults.Guard([&] {

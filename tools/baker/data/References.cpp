@@ -12,26 +12,25 @@ namespace baker {
 namespace {
 
 /// What a column names, in whichever table it stands.
-const std::map<std::string, std::string> kTargets = {
-    {"UIName", "message"},
-    {"Text", "message"},
-    {"Des", "message"},
-    {"UIImage", "picture"},
-    {"AlbedoTex", "picture"},
-    {"ShapeTex", "picture"},
-    {"Map", "picture"},
-    {"PrefabName", "template"},
-    {"PriceID", "PriceConfig/all"},
-    {"BuffGroupID", "BuffConfig/all"},
-    {"DefaultClothID", "ClothConfig/all"},
-    {"DefaultID", "BrushConfig/all"},
-    {"BrushGroupID", "PaintConfig/all"},
-    {"StepGroupID", "StepConfig/all"},
-    {"PlayerGroupID", "PlayerConfig/Group"},
-    {"RequireGroupID", "RequireConfig/Group"},
-    {"RequireIDList", "RequireConfig/all"},
-    {"PlayerIDList", "PlayerConfig/all"},
-    {"SubList", "LaceConfig/all"}};
+const std::map<std::string, std::string> kTargets = {{"UIName", "message"},
+                                                     {"Text", "message"},
+                                                     {"Des", "message"},
+                                                     {"UIImage", "picture"},
+                                                     {"AlbedoTex", "picture"},
+                                                     {"ShapeTex", "picture"},
+                                                     {"Map", "picture"},
+                                                     {"PrefabName", "template"},
+                                                     {"PriceID", "PriceConfig/all"},
+                                                     {"BuffGroupID", "BuffConfig/all"},
+                                                     {"DefaultClothID", "ClothConfig/all"},
+                                                     {"DefaultID", "BrushConfig/all"},
+                                                     {"BrushGroupID", "PaintConfig/all"},
+                                                     {"StepGroupID", "StepConfig/all"},
+                                                     {"PlayerGroupID", "PlayerConfig/Group"},
+                                                     {"RequireGroupID", "RequireConfig/Group"},
+                                                     {"RequireIDList", "RequireConfig/all"},
+                                                     {"PlayerIDList", "PlayerConfig/all"},
+                                                     {"SubList", "LaceConfig/all"}};
 
 /// The table of an item family, by the family's name; nothing for any other name.
 std::optional<std::string> ItemTable(std::string_view family) {
@@ -154,7 +153,8 @@ void CheckBones(const Folders& folders, Faults& faults) {
         for (int joint : node.joints) {
           const std::string& bone = model->nodes[joint].name;
           if (bones.contains(bone)) continue;
-          faults.Add(fmt::format("{}: {} has no bone {}", file.string(), bodyFile.stem().string(), bone));
+          faults.Add(
+              fmt::format("{}: {} has no bone {}", file.string(), bodyFile.stem().string(), bone));
         }
       }
     }

@@ -16,7 +16,10 @@ namespace {
 class TemplateBaker {
  public:
   TemplateBaker(const Folders& folders, Faults& faults)
-      : folders_(folders), faults_(faults), widgets_(folders.content), messages_(MessageKeys(folders)) {}
+      : folders_(folders),
+        faults_(faults),
+        widgets_(folders.content),
+        messages_(MessageKeys(folders)) {}
 
   void Bake() {
     ForEachFile("screens", &TemplateBaker::BakeScreen);

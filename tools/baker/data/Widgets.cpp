@@ -130,7 +130,8 @@ void Widgets::OverlayChild(Json& parent, const std::string& path, const Json& ch
     if (!children.contains(step)) children[step] = {{"place", place}, {"existing", true}};
     OverlayChild(children[step], path.substr(slash + 1), child, depth);
   } else if (child == false) {
-    if (!children.erase(path)) throw ContentError(place, "there is no child " + path + " to remove");
+    if (!children.erase(path))
+      throw ContentError(place, "there is no child " + path + " to remove");
   } else if (!child.is_object()) {
     throw ContentError(place, "the child " + path + " is neither a node nor false");
   } else if (children.contains(path) && !child.contains("use")) {

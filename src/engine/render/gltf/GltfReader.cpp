@@ -30,8 +30,9 @@ tinygltf::Model Parse(std::string_view bytes) {
   std::string error, warning;
   bool parsed = false;
   try {
-    parsed = parser.LoadBinaryFromMemory(
-        &file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    parsed = parser.LoadBinaryFromMemory(&file, &error, &warning,
+                                         reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         bytes.size());
   } catch (const std::exception& exception) {
     error = exception.what();
   }
@@ -102,7 +103,8 @@ class Reader {
       materials_.push_back(ReadMaterial(file_, source));
       model_.materials.emplace(source.name, materials_.back());
     }
-    for (int root : Item(file_.scenes, std::max(file_.defaultScene, 0)).nodes) ReadNode(root, -1, 0);
+    for (int root : Item(file_.scenes, std::max(file_.defaultScene, 0)).nodes)
+      ReadNode(root, -1, 0);
     for (ModelNode& node : model_.nodes) {
       for (int& joint : node.joints) joint = PlaceOf(joint);
     }
@@ -144,7 +146,9 @@ class Reader {
       if (path != "translation" && path != "rotation" && path != "scale") continue;
       const auto& sampler = Item(animation.samplers, source.sampler);
       ModelChannel channel{PlaceOf(source.target_node),
-                           path == "translation" ? Position : path == "scale" ? Scale : Rotation,
+                           path == "translation" ? Position
+                           : path == "scale"     ? Scale
+                                                 : Rotation,
                            sampler.interpolation == "STEP", ReadNumbers(file_, sampler.input, 1)};
       Expect(std::ranges::is_sorted(channel.times), "a clip's keys are out of order");
       // A spline's keys come with two tangents each, which are left out.

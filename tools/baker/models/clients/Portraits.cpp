@@ -111,7 +111,8 @@ std::vector<Sitting> Vips(const Studio& studio, const Outfitter& outfitter) {
 /// Each design unpainted, as the scenes' buttons show it.
 std::vector<Sitting> Fittings(const Studio& studio, const Outfitter& outfitter) {
   std::vector<Sitting> fittings;
-  for (const Yaml& row : Yaml::Load(studio.folders.content / "tables/ClothConfig.yaml").Items("all")) {
+  for (const Yaml& row :
+       Yaml::Load(studio.folders.content / "tables/ClothConfig.yaml").Items("all")) {
     fittings.push_back({row["UIImage"].As<std::string>() + "_I",
                         VariedLook(static_cast<int>(fittings.size())),
                         outfitter.Plain(row["ID"].As<std::string>()), "Idle", kVipView});

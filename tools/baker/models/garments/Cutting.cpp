@@ -7,22 +7,22 @@
 namespace baker::garments {
 namespace {
 
-Vertex Crossing(const Vertex& from, const Vertex& to, bool fromInside,
-                     const Field& cut) {
+Vertex Crossing(const Vertex& from, const Vertex& to, bool fromInside, const Field& cut) {
   float t = 0.5f;
   for (float step = 0.25f; step > 0.002f; step /= 2)
     t += (cut(glm::mix(from.position, to.position, t)) < 0) == fromInside ? step : -step;
   return {.position = glm::mix(from.position, to.position, t),
           .normal = Direction(glm::mix(from.normal, to.normal, t)),
           .colour = glm::mix(from.colour, to.colour, t),
- .weights = Blend(from.weights, to.weights, t)};
+          .weights = Blend(from.weights, to.weights, t)};
 }
 
 }  // namespace
 
 std::vector<Triangle> Triangles(const Mesh& mesh) {
   std::vector<Triangle> triangles;
-  for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) triangles.push_back({corner[0], corner[1], corner[2]});
+  for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3)
+    triangles.push_back({corner[0], corner[1], corner[2]});
   return triangles;
 }
 
@@ -38,7 +38,8 @@ Mesh Cut(const Mesh& mesh, const Field& cut, float snap) {
   const auto crossing = [&](unsigned a, unsigned b) {
     if (a > b) std::swap(a, b);
     const auto [entry, added] = crossings.try_emplace({a, b}, unsigned(kept.vertices.size()));
-    if (added) kept.vertices.push_back(Crossing(mesh.vertices[a], mesh.vertices[b], sides[a] < 0, cut));
+    if (added)
+      kept.vertices.push_back(Crossing(mesh.vertices[a], mesh.vertices[b], sides[a] < 0, cut));
     return entry->second;
   };
   std::vector<unsigned> polygon;
@@ -49,7 +50,8 @@ Mesh Cut(const Mesh& mesh, const Field& cut, float snap) {
       if (sides[a] <= 0) polygon.push_back(a);
       if (sides[a] * sides[b] < 0) polygon.push_back(crossing(a, b));
     }
-    for (size_t i = 2; i < polygon.size(); ++i) kept.indices.insert(kept.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    for (size_t i = 2; i < polygon.size(); ++i)
+      kept.indices.insert(kept.indices.end(), {polygon[0], polygon[i - 1], polygon[i]});
   }
   kept.Compact();
   return kept;

@@ -11,7 +11,9 @@ namespace baker::garments {
 inline constexpr float kSideSeamZ = -0.006f;
 inline constexpr float kSeamSnap = 0.0012f;
 
-inline bool OnSideSeam(const Vertex& vertex) { return std::abs(vertex.position.z - kSideSeamZ) <= kSeamSnap; }
+inline bool OnSideSeam(const Vertex& vertex) {
+  return std::abs(vertex.position.z - kSideSeamZ) <= kSeamSnap;
+}
 
 using Triangle = std::array<unsigned, 3>;
 

@@ -32,7 +32,8 @@ std::optional<std::vector<Polyline>> ReadStrokes(const std::string& text) {
     }
     controls.insert(controls.begin(), strokes.back().back());
     const int steps = degree == 1 ? 1 : kStepsPerCurve;
-    for (int step = 1; step <= steps; ++step) strokes.back().push_back(Bezier(controls, float(step) / float(steps)));
+    for (int step = 1; step <= steps; ++step)
+      strokes.back().push_back(Bezier(controls, float(step) / float(steps)));
   }
   return strokes;
 }
@@ -65,10 +66,12 @@ float SignedDistance(const std::vector<Polyline>& outlines, vec2 point) {
     vec2 from = outline.back();
     for (const vec2 to : outline) {
       const vec2 edge = to - from, offset = point - from;
-      const float along = std::clamp(glm::dot(offset, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.f, 1.f);
+      const float along =
+          std::clamp(glm::dot(offset, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.f, 1.f);
       const vec2 gap = offset - edge * along;
       nearestSquared = std::min(nearestSquared, glm::dot(gap, gap));
-      if ((from.y > point.y) != (to.y > point.y) && offset.x < edge.x * offset.y / edge.y) inside = !inside;
+      if ((from.y > point.y) != (to.y > point.y) && offset.x < edge.x * offset.y / edge.y)
+        inside = !inside;
       from = to;
     }
   }

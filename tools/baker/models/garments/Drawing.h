@@ -1,9 +1,9 @@
 #pragma once
 
-#include "baker/models/geometry/Math.h"
 #include <optional>
 #include <string>
 #include <vector>
+#include "baker/models/geometry/Math.h"
 
 namespace baker::garments {
 

@@ -30,7 +30,8 @@ std::vector<Element> MakeElements(const Mesh& panel) {
     const std::array<Complex, 3> flat{0., base, Complex(glm::dot(first, second) / base, height)};
     Element element{triangle, {}, base * height / 2};
     for (size_t i = 0; i < 3; ++i)
-      element.gradients[i] = Complex(0, 1) * (flat[(i + 2) % 3] - flat[(i + 1) % 3]) / (2 * element.area);
+      element.gradients[i] =
+          Complex(0, 1) * (flat[(i + 2) % 3] - flat[(i + 1) % 3]) / (2 * element.area);
     elements.push_back(element);
   }
   return elements;
@@ -40,7 +41,8 @@ std::vector<Element> MakeElements(const Mesh& panel) {
 Complex WantedPlacement(const Element& element, const Eigen::MatrixX2d& pattern) {
   Complex fit;
   for (size_t i = 0; i < 3; ++i)
-    fit += Complex(pattern(element.corners[i], 0), pattern(element.corners[i], 1)) * std::conj(element.gradients[i]) / 2.;
+    fit += Complex(pattern(element.corners[i], 0), pattern(element.corners[i], 1)) *
+           std::conj(element.gradients[i]) / 2.;
   const double size = std::sqrt(std::norm(fit)) + 1e-12;
   return fit / size * glm::mix(1., size, kSizeFreedom);
 }
@@ -64,8 +66,9 @@ void Flatten(Mesh& panel, double guideStrength) {
       entries.emplace_back(row, row, guideStrength * element.area);
       anchors.row(row) += guideStrength * element.area * pattern.row(row);
       for (size_t j = 0; j < 3; ++j)
-        entries.emplace_back(row, int(element.corners[j]),
-                             element.area * (element.gradients[i] * std::conj(element.gradients[j])).real());
+        entries.emplace_back(
+            row, int(element.corners[j]),
+            element.area * (element.gradients[i] * std::conj(element.gradients[j])).real());
     }
   Eigen::SparseMatrix<double> stiffness(count, count);
   stiffness.setFromTriplets(entries.begin(), entries.end());
@@ -82,7 +85,8 @@ void Flatten(Mesh& panel, double guideStrength) {
     }
     pattern = solver.solve(pulls);
   }
-  for (Eigen::Index i = 0; i < count; ++i) panel.vertices[size_t(i)].uv = vec2(pattern(i, 0), pattern(i, 1));
+  for (Eigen::Index i = 0; i < count; ++i)
+    panel.vertices[size_t(i)].uv = vec2(pattern(i, 0), pattern(i, 1));
 }
 
 }  // namespace baker::garments

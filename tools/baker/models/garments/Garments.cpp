@@ -25,11 +25,13 @@ void BakePiece(Studio& studio, const std::string& name) {
   });
 }
 
-void BakeIcon(Studio& studio, const std::string& name, const std::vector<std::string>& pieces, int size = kIconSize) {
+void BakeIcon(Studio& studio, const std::string& name, const std::vector<std::string>& pieces,
+              int size = kIconSize) {
   std::vector<Path> inputs;
   for (const std::string& piece : pieces) inputs.push_back(studio.wardrobe.SourceOf(piece));
   studio.ledger.Run("icon " + name, inputs, [&] {
-    return std::vector{WriteIcon(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces, size))};
+    return std::vector{
+        WriteIcon(studio.folders.Image(name), DrawIcon(studio.wardrobe, pieces, size))};
   });
 }
 
@@ -58,10 +60,11 @@ void BakeGarments(Studio& studio) {
   const std::vector<std::string> pieces = studio.wardrobe.PieceNames();
   ParallelFor(pieces.size(), [&](size_t i) { BakePiece(studio, pieces[i]); });
   const std::vector<Design>& designs = studio.wardrobe.Designs();
-  ParallelFor(designs.size(),
-              [&](size_t i) { BakeIcon(studio, designs[i].icon, designs[i].pieces);
-// The reward screen shows it large.
-BakeIcon(studio, designs[i].icon + "_R", designs[i].pieces, 2 * kIconSize); });
+  ParallelFor(designs.size(), [&](size_t i) {
+    BakeIcon(studio, designs[i].icon, designs[i].pieces);
+    // The reward screen shows it large.
+    BakeIcon(studio, designs[i].icon + "_R", designs[i].pieces, 2 * kIconSize);
+  });
   for (const ClothSubType subType : kClothSubTypes) BakeSubTypeIcon(studio, subType);
   BakeSheets(studio);
 }

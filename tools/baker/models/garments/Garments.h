@@ -4,7 +4,8 @@ namespace baker {
 
 class Studio;
 
-/// Writes every piece's model and pictures, the icons of designs and sub types, and the contact sheets.
+/// Writes every piece's model and pictures, the icons of designs and sub types, and the contact
+/// sheets.
 void BakeGarments(Studio& studio);
 
 }  // namespace baker

@@ -21,26 +21,33 @@ std::string PathData(const std::vector<Polyline>& lines, bool closed = false) {
   std::string data;
   for (const Polyline& line : lines) {
     for (size_t i = 0; i < line.size(); ++i)
-      fmt::format_to(std::back_inserter(data), "{}{:.1f} {:.1f}", i == 0 ? 'M' : 'L', line[i].x, line[i].y);
+      fmt::format_to(std::back_inserter(data), "{}{:.1f} {:.1f}", i == 0 ? 'M' : 'L', line[i].x,
+                     line[i].y);
     if (closed) data += 'Z';
   }
   return data;
 }
 
-std::string Stroke(const std::string& path, const char* colour, float opacity, float width, std::string_view more = {}) {
-  return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-opacity="{}" stroke-width="{}" {}/>)", path, colour, opacity, width, more);
+std::string Stroke(const std::string& path, const char* colour, float opacity, float width,
+                   std::string_view more = {}) {
+  return fmt::format(
+      R"(<path d="{}" fill="none" stroke="{}" stroke-opacity="{}" stroke-width="{}" {}/>)", path,
+      colour, opacity, width, more);
 }
 
 /// The SVG of both pictures, built up part by part.
 class PatternArt {
  public:
-  explicit PatternArt(float texelsPerMetre) : scale_(texelsPerMetre), thread_(std::clamp(texelsPerMetre / 650, 1.1f, 1.8f)) {}
+  explicit PatternArt(float texelsPerMetre)
+      : scale_(texelsPerMetre), thread_(std::clamp(texelsPerMetre / 650, 1.1f, 1.8f)) {}
 
   void AddPart(const Mesh& part, const SideRecipe& side, float binding) {
     const PatternEdges edges = FindEdges(part);
     const std::string outline = PathData(edges.outlines, true);
     const auto cloth = [&](const char* colour) {
-      return fmt::format(R"(<path d="{0}" fill="{1}" fill-rule="evenodd" stroke="{1}" stroke-width="{2}"/>)", outline, colour, 2 * kBleed);
+      return fmt::format(
+          R"(<path d="{0}" fill="{1}" fill-rule="evenodd" stroke="{1}" stroke-width="{2}"/>)",
+          outline, colour, 2 * kBleed);
     };
     fabric_ += cloth(kCloth);
     mask_ += cloth("#FFF");
@@ -48,7 +55,8 @@ class PatternArt {
 
     const std::string flaps = PathData(TraceLines(part, side.flaps));
     for (const float drop : {1.f, 1.8f, 2.6f})
-      fabric_ += Stroke(flaps, kInk, 0.06f, thread_ * drop * 1.6f, fmt::format("transform=\"translate(0 {})\"", thread_ * drop * 0.8f));
+      fabric_ += Stroke(flaps, kInk, 0.06f, thread_ * drop * 1.6f,
+                        fmt::format("transform=\"translate(0 {})\"", thread_ * drop * 0.8f));
     fabric_ += Stroke(flaps, kInk, 0.34f, thread_ * 1.2f);
     const std::string seams = PathData(TraceLines(part, side.seams));
     fabric_ += Stroke(seams, kInk, 0.05f, thread_ * 4) + Stroke(seams, kInk, 0.2f, thread_);
@@ -65,20 +73,27 @@ class PatternArt {
 
  private:
   static engine::Bitmap Render(const std::string& body) {
-    return RenderSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}" stroke-linejoin="round">{1}</svg>)", kPatternSize, body),
-                     kPatternSize, kPatternSize, "sewing pattern");
+    return RenderSvg(
+        fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}" stroke-linejoin="round">{1}</svg>)",
+            kPatternSize, body),
+        kPatternSize, kPatternSize, "sewing pattern");
   }
 
   void AddStitches(const std::vector<Polyline>& lines) {
-    fabric_ += Stroke(PathData(lines), kInk, 0.3f, thread_, fmt::format(R"(stroke-dasharray="{} {}")", thread_ * 4, thread_ * 3));
+    fabric_ += Stroke(PathData(lines), kInk, 0.3f, thread_,
+                      fmt::format(R"(stroke-dasharray="{} {}")", thread_ * 4, thread_ * 3));
   }
 
-  void AddBinding(const PatternEdges& edges, float width) { AddTape(PathData(edges.hems), 2 * std::max(width, kBleed)); }
+  void AddBinding(const PatternEdges& edges, float width) {
+    AddTape(PathData(edges.hems), 2 * std::max(width, kBleed));
+  }
 
   void AddTape(const std::string& path, float width) {
     // Round ends carry the tape through the bleed beyond a side seam.
     constexpr std::string_view kEnds = R"(stroke-linecap="round")";
-    fabric_ += Stroke(path, kInk, 0.2f, width + 2 * thread_) + Stroke(path, "#FFF", 1, width, kEnds);
+    fabric_ +=
+        Stroke(path, kInk, 0.2f, width + 2 * thread_) + Stroke(path, "#FFF", 1, width, kEnds);
     mask_ += Stroke(path, "#000", 1, width, kEnds);
   }
 
@@ -86,9 +101,11 @@ class PatternArt {
     const float radius = std::max(kButtonRadius * scale_, 3.5f);
     const auto disc = [&](vec2 offset, float size, const char* colour, float opacity = 1) {
       const vec2 at = centre + offset * radius;
-      return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" opacity="{}"/>)", at.x, at.y, radius * size, colour, opacity);
+      return fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" opacity="{}"/>)", at.x, at.y,
+                         radius * size, colour, opacity);
     };
-    fabric_ += disc({0, 0.25f}, 1.12f, kInk, 0.2f) + disc({0, 0}, 1, "#D9931A") + disc({0, -0.08f}, 0.78f, "#FFC94A") + disc({-0.25f, -0.32f}, 0.26f, "#FFF6D8");
+    fabric_ += disc({0, 0.25f}, 1.12f, kInk, 0.2f) + disc({0, 0}, 1, "#D9931A") +
+               disc({0, -0.08f}, 0.78f, "#FFC94A") + disc({-0.25f, -0.32f}, 0.26f, "#FFF6D8");
     mask_ += disc({0, 0}, 1, "#000");
   }
 
@@ -131,14 +148,16 @@ engine::Bitmap RenderShading(const Panel& panel) {
 PanelPictures DrawPanel(const PieceRecipe& recipe, const Piece& piece, size_t side) {
   const Panel& panel = piece.panels[side];
   PatternArt art(piece.texelsPerMetre);
-  for (size_t i = 0; i < panel.parts.size(); ++i) art.AddPart(panel.parts[i], recipe.parts[i].sides[side], recipe.parts[i].binding);
+  for (size_t i = 0; i < panel.parts.size(); ++i)
+    art.AddPart(panel.parts[i], recipe.parts[i].sides[side], recipe.parts[i].binding);
 
   PanelPictures pictures{art.RenderFabric(), art.RenderMask()};
   const engine::Bitmap shading = RenderShading(panel);
   for (size_t i = 0; i < shading.Pixels().size(); ++i) {
     engine::Color32 &fabric = pictures.fabric.Pixels()[i], &mask = pictures.mask.Pixels()[i];
     if (const engine::Color32 light = shading.Pixels()[i]; light.a > 0)
-      for (uint8_t* channel : {&fabric.r, &fabric.g, &fabric.b}) *channel = uint8_t(*channel * light.r / 255);
+      for (uint8_t* channel : {&fabric.r, &fabric.g, &fabric.b})
+        *channel = uint8_t(*channel * light.r / 255);
     if (fabric.a == 0) fabric = {240, 236, 234, 0};
     const auto open = uint8_t(mask.r * mask.a / 255);
     mask = {open, open, open, open};

@@ -41,7 +41,8 @@ Polyline EdgePoints(const Mesh& part) {
   for (const auto& loop : BoundaryLoops(part))
     for (size_t i = 0; i < loop.size(); ++i)
       for (const float t : {0.f, 0.25f, 0.5f, 0.75f})
-        points.push_back(glm::mix(part.vertices[loop[i]].uv, part.vertices[loop[(i + 1) % loop.size()]].uv, t));
+        points.push_back(
+            glm::mix(part.vertices[loop[i]].uv, part.vertices[loop[(i + 1) % loop.size()]].uv, t));
   return points;
 }
 

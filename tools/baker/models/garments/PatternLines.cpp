@@ -55,12 +55,14 @@ class ViewedTriangle {
 /// Moves the segments that continue the end of `line` from `loose` to it.
 void Extend(Polyline& line, std::list<Segment>& loose) {
   const auto gap = [&](const Segment& segment) {
-    return std::min(glm::distance(segment.first, line.back()), glm::distance(segment.second, line.back()));
+    return std::min(glm::distance(segment.first, line.back()),
+                    glm::distance(segment.second, line.back()));
   };
   while (!loose.empty()) {
     const auto next = std::ranges::min_element(loose, {}, gap);
     if (gap(*next) > kJoinTexels) return;
-    const bool forwards = glm::distance(next->first, line.back()) < glm::distance(next->second, line.back());
+    const bool forwards =
+        glm::distance(next->first, line.back()) < glm::distance(next->second, line.back());
     line.push_back(forwards ? next->second : next->first);
     loose.erase(next);
   }
@@ -117,7 +119,8 @@ PatternEdges FindEdges(const Mesh& part) {
   return edges;
 }
 
-std::vector<Polyline> Inset(const std::vector<Polyline>& stretches, const PatternEdges& edges, float distance) {
+std::vector<Polyline> Inset(const std::vector<Polyline>& stretches, const PatternEdges& edges,
+                            float distance) {
   std::vector<Polyline> lines;
   for (const Polyline& stretch : stretches) {
     bool drawing = false;
@@ -125,7 +128,8 @@ std::vector<Polyline> Inset(const std::vector<Polyline>& stretches, const Patter
       const vec2 along = stretch[i] - stretch[i - 1];
       const float length = glm::length(along);
       for (float travelled = 0.5f; travelled < length; travelled += 3) {
-        const vec2 point = stretch[i - 1] + (along * travelled + vec2(along.y, -along.x) * distance) / length;
+        const vec2 point =
+            stretch[i - 1] + (along * travelled + vec2(along.y, -along.x) * distance) / length;
         const bool fits = SignedDistance(edges.outlines, point) < -0.85f * distance;
         if (fits && !drawing) lines.emplace_back();
         if (fits) lines.back().push_back(point);

@@ -24,6 +24,7 @@ PatternEdges FindEdges(const Mesh& part);
 
 /// Lines that run `distance` texels inside the given stretches of `edges`, leaving out the places
 /// where the cloth is too narrow for that.
-std::vector<Polyline> Inset(const std::vector<Polyline>& stretches, const PatternEdges& edges, float distance);
+std::vector<Polyline> Inset(const std::vector<Polyline>& stretches, const PatternEdges& edges,
+                            float distance);
 
 }  // namespace baker::garments

@@ -24,7 +24,8 @@ constexpr double kShellGuideStrength = 5;
 vec2 ShellGuide(vec2 view) {
   const float across = std::abs(view.x), onSleeve = std::max(across - 0.17f, 0.f);
   const float legGap = 0.03f * Ease(0.9f, 0.75f, view.y) + 0.07f * std::max(0.83f - view.y, 0.f);
-  return {std::copysign(across * kUnrolling - onSleeve * 1.1f + legGap, view.x), view.y - onSleeve * 0.2f};
+  return {std::copysign(across * kUnrolling - onSleeve * 1.1f + legGap, view.x),
+          view.y - onSleeve * 0.2f};
 }
 
 float OutlineDistance(const PartRecipe& part, vec3 point) {
@@ -32,12 +33,14 @@ float OutlineDistance(const PartRecipe& part, vec3 point) {
     return side.outline.empty() ? -kOutlineBlend : SignedDistance(side.outline, vec2(point));
   };
   const float front = glm::smoothstep(-kOutlineBlend, kOutlineBlend, point.z - kSideSeamZ);
-  return (front > 0 ? front * distance(part.sides[0]) : 0) + (front < 1 ? (1 - front) * distance(part.sides[1]) : 0);
+  return (front > 0 ? front * distance(part.sides[0]) : 0) +
+         (front < 1 ? (1 - front) * distance(part.sides[1]) : 0);
 }
 
 Mesh ShapePart(const PartRecipe& part) {
   const auto outline = [&](vec3 point) { return OutlineDistance(part, point); };
-  if (const auto* drape = std::get_if<DrapeRecipe>(&part.form)) return Cut(ShapeDrape(*drape), outline);
+  if (const auto* drape = std::get_if<DrapeRecipe>(&part.form))
+    return Cut(ShapeDrape(*drape), outline);
 
   float bottom = std::numeric_limits<float>::max(), top = 0;
   for (const SideRecipe& side : part.sides)
@@ -57,8 +60,10 @@ Piece SewPiece(const PieceRecipe& recipe) {
     const Mesh whole = ShapePart(part);
     for (size_t side = 0; side < kSideCount; ++side) {
       const float facing = side == 0 ? 1 : -1;
-      Mesh half = Cut(whole, [&](vec3 point) { return (kSideSeamZ - point.z) * facing; }, kSeamSnap);
-      if (half.indices.empty()) throw std::runtime_error(recipe.name + ": a part's outline leaves no cloth");
+      Mesh half = Cut(
+          whole, [&](vec3 point) { return (kSideSeamZ - point.z) * facing; }, kSeamSnap);
+      if (half.indices.empty())
+        throw std::runtime_error(recipe.name + ": a part's outline leaves no cloth");
       const bool isShell = std::holds_alternative<ShellRecipe>(part.form);
       for (Vertex& vertex : half.vertices) {
         const vec2 view(vertex.position.x * facing, vertex.position.y);

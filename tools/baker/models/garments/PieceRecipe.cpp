@@ -9,7 +9,9 @@ namespace {
 constexpr float kShellEase = 5.5f;
 constexpr float kDrapeEase = 10;
 
-float ReadLength(const Yaml& map, const std::string& key, float fallback = 0) { return map.Get(key, fallback) * kMillimetre; }
+float ReadLength(const Yaml& map, const std::string& key, float fallback = 0) {
+  return map.Get(key, fallback) * kMillimetre;
+}
 
 /// One number, or rows of a coordinate and up to three lengths.
 Profile ReadProfile(const Yaml& value, float coordinateUnit = kMillimetre) {
@@ -19,7 +21,8 @@ Profile ReadProfile(const Yaml& value, float coordinateUnit = kMillimetre) {
     const std::vector<Yaml> numbers = row.Items();
     if (numbers.size() < 2 || numbers.size() > 4) row.Refuse("a row has two to four numbers");
     Profile::Key key{numbers[0].As<float>() * coordinateUnit};
-    for (size_t i = 1; i < numbers.size(); ++i) key.values[int(i) - 1] = numbers[i].As<float>() * kMillimetre;
+    for (size_t i = 1; i < numbers.size(); ++i)
+      key.values[int(i) - 1] = numbers[i].As<float>() * kMillimetre;
     for (const Profile::Key& earlier : keys)
       if (earlier.at == key.at) row.Refuse("two rows begin with the same number");
     keys.push_back(key);
@@ -27,11 +30,14 @@ Profile ReadProfile(const Yaml& value, float coordinateUnit = kMillimetre) {
   return Profile(std::move(keys));
 }
 
-Profile ReadOptionalProfile(const Yaml& map, const std::string& key) { return map.Has(key) ? ReadProfile(map[key]) : Profile(); }
+Profile ReadOptionalProfile(const Yaml& map, const std::string& key) {
+  return map.Has(key) ? ReadProfile(map[key]) : Profile();
+}
 
 ShellRecipe ReadShell(const Yaml& shell) {
   shell.AllowOnly({"ease", "torso", "legs", "sleeves", "oneSleeve", "gathers"});
-  return {.ease = shell.Has("ease") ? ReadProfile(shell["ease"]) : Profile({{0, vec3(kShellEase * kMillimetre)}}),
+  return {.ease = shell.Has("ease") ? ReadProfile(shell["ease"])
+                                    : Profile({{0, vec3(kShellEase * kMillimetre)}}),
           .torso = ReadOptionalProfile(shell, "torso"),
           .legs = ReadOptionalProfile(shell, "legs"),
           .sleeves = ReadOptionalProfile(shell, "sleeves"),
@@ -53,8 +59,8 @@ DrapeRecipe ReadDrape(const Yaml& drape) {
 void AddDrawings(const Yaml& drawings, SideRecipe& side) {
   drawings.AllowOnly({"outline", "seams", "stitches", "flaps", "ribbons", "buttons"});
   const std::pair<const char*, std::vector<Polyline>*> kinds[] = {
-      {"outline", &side.outline}, {"seams", &side.seams}, {"stitches", &side.stitches},
-      {"flaps", &side.flaps}, {"ribbons", &side.ribbons}, {"buttons", &side.buttons}};
+      {"outline", &side.outline}, {"seams", &side.seams},     {"stitches", &side.stitches},
+      {"flaps", &side.flaps},     {"ribbons", &side.ribbons}, {"buttons", &side.buttons}};
   for (const auto& [key, strokes] : kinds) {
     if (!drawings.Has(key)) continue;
     const auto drawing = ParseDrawing(drawings[key].As<std::string>());
@@ -74,7 +80,8 @@ PartRecipe ReadPart(const Yaml& entry) {
   for (size_t side = 0; side < kSideCount; ++side) {
     for (const char* key : {"both", side == 0 ? "front" : "back"})
       if (entry.Has(key)) AddDrawings(entry[key], part.sides[side]);
-    if (entry.Has("shell") && part.sides[side].outline.empty()) entry.Refuse("a shell needs an outline in front and at the back");
+    if (entry.Has("shell") && part.sides[side].outline.empty())
+      entry.Refuse("a shell needs an outline in front and at the back");
   }
   return part;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "baker/models/geometry/Math.h"
 #include <vector>
+#include "baker/models/geometry/Math.h"
 
 namespace baker::garments {
 

@@ -28,7 +28,8 @@ std::vector<Part> Dotted(const FinishedPiece& piece) {
 
 }  // namespace
 
-engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces, int size) {
+engine::Bitmap DrawIcon(const Wardrobe& wardrobe, const std::vector<std::string>& pieces,
+                        int size) {
   std::vector<Part> parts;
   for (const std::string& name : pieces) {
     const FinishedPiece& piece = wardrobe.PieceNamed(name);

@@ -29,7 +29,8 @@ struct Design {
   std::vector<std::string> pieces;
 };
 
-/// Every piece and design of the content, each piece sewn on first use. Safe to share between threads.
+/// Every piece and design of the content, each piece sewn on first use. Safe to share between
+/// threads.
 class Wardrobe {
  public:
   /// Throws when a design names a piece that has no file.
