@@ -19,7 +19,13 @@ void ScreenShot::StartScreenShot(Delivery callback, bool second) {
 engine::Routine ScreenShot::DoScreenShot(Delivery callback, bool second) {
   co_await engine::Wait::EndOfFrame();
   const engine::TexturePtr photo = Capture(LayerMask, true);
-  callback(photo, photo && second ? Capture(LayerMask2, false) : nullptr);
+  engine::TexturePtr scenePicture;
+  if (photo && second) {
+    // Two smoothed pictures are too much work for one frame.
+    co_await engine::Wait::EndOfFrame();
+    scenePicture = Capture(LayerMask2, false);
+  }
+  callback(photo, scenePicture);
 }
 
 engine::TexturePtr ScreenShot::Capture(engine::LayerMask layers, bool opaque) const {
