@@ -14,7 +14,8 @@ class ScreenShot : public engine::Component {
 
   static inline engine::Handle<ScreenShot> Ins;
 
-  /// Delivers at the end of this frame. Without a capture camera that is logged, and both are null.
+  /// Delivers at the end of this frame, or of the next with a second picture. Without a capture
+  /// camera that is logged, and both are null.
   void StartScreenShot(Delivery callback, bool second);
 
   void Describe(engine::Fields& fields) override;
