@@ -4,6 +4,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
@@ -56,12 +57,25 @@ Bitmap Camera::Capture(IVec2 size) const { return Capture(size, IVec2(0), size);
 
 Bitmap Camera::Capture(IVec2 size, IVec2 corner, IVec2 part) const {
   if (std::min({size.x, size.y, part.x, part.y}) <= 0) return {};
+  return DrawThrough(PartOf(size, corner, part), clearColor);
+}
+
+void Camera::ReserveCapture(IVec2 part) const {
+  if (part.x > 0 && part.y > 0) Graphics::Get().ReservePicture(part);
+}
+
+void Camera::RehearseCapture(IVec2 size, IVec2 corner, IVec2 part) const {
+  if (std::min({size.x, size.y, part.x, part.y}) <= 0) return;
+  RehearseThrough(PartOf(size, corner, part), clearColor);
+}
+
+View Camera::PartOf(IVec2 size, IVec2 corner, IVec2 part) const {
   View view = ViewOf(size);
   const Vec2 shift = Vec2(size - part - 2 * corner) / Vec2(part);
   view.projection =
       Compose({shift, 0}, kNoRotation, {Vec2(size) / Vec2(part), 1}) * view.projection;
   view.size = part;
-  return DrawThrough(view, clearColor);
+  return view;
 }
 
 void Camera::Describe(Fields& fields) {

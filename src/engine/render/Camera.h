@@ -38,6 +38,10 @@ class Camera : public Component {
   Bitmap Capture(IVec2 size) const;
   /// Draws only the `part` pixels from `corner` upwards and rightwards of that picture.
   Bitmap Capture(IVec2 size, IVec2 corner, IVec2 part) const;
+  /// Does the one-time work of that capture ahead of it, in two steps that each cost a fraction of
+  /// it: the room for its samples, and then what its drawing needs as the camera sees now.
+  void ReserveCapture(IVec2 part) const;
+  void RehearseCapture(IVec2 size, IVec2 corner, IVec2 part) const;
 
   void Describe(Fields& fields) override;
 
@@ -63,6 +67,8 @@ class Camera : public Component {
  private:
   /// Half the view's width and height at `distance`, in world units.
   Vec2 HalfExtent(IVec2 size, float distance) const;
+  /// The view of the `part` pixels from `corner` of a picture of `size`.
+  View PartOf(IVec2 size, IVec2 corner, IVec2 part) const;
 
   /// From the template: the size of the target that the camera makes when it is created.
   std::optional<Vec2> targetSize_;

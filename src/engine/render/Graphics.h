@@ -41,6 +41,11 @@ class Graphics {
   virtual void DrawInto(const TexturePtr& target, const Pass& pass, Smoothing smoothing) = 0;
   /// Always with smooth edges.
   virtual Bitmap DrawPicture(std::span<const Pass> passes, IVec2 size) = 0;
+  /// Makes room for the samples of a `DrawPicture` of `size`, so that the picture need not.
+  virtual void ReservePicture(IVec2 size) = 0;
+  /// Draws the passes with smooth edges into a speck, so that the shaders and textures that their
+  /// `DrawPicture` needs are ready before it; that costs a fraction of the picture.
+  virtual void RehearsePicture(std::span<const Pass> passes) = 0;
 };
 
 }  // namespace engine

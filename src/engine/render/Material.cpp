@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 MaterialPtr Material::Create(Shader shader, Blend blend) {
@@ -27,6 +29,7 @@ Vec4 Material::GetVector(std::string_view property) const { return Get<Vec4>(pro
 float Material::GetFloat(std::string_view property) const { return Get<float>(property); }
 
 void Material::SetTexture(std::string_view property, TexturePtr value) {
+  if (value) value->DecodeAhead();
   properties_[std::string(property)] = std::move(value);
 }
 

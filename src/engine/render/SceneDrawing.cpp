@@ -105,4 +105,9 @@ Bitmap DrawThrough(const View& view, std::optional<Color> clear) {
   return Graphics::Get().DrawPicture({&pass, 1}, view.size);
 }
 
+void RehearseThrough(const View& view, std::optional<Color> clear) {
+  const Pass pass = Cast(Smoothing::On).PassOf(view, clear);
+  Graphics::Get().RehearsePicture({&pass, 1});
+}
+
 }  // namespace engine

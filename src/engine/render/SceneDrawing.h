@@ -11,5 +11,7 @@ void DrawScreen(Smoothing smoothing);
 Bitmap CaptureScreen();
 /// With smooth edges; transparent behind everything unless `clear` is given.
 Bitmap DrawThrough(const View& view, std::optional<Color> clear);
+/// Readies the device for that `DrawThrough`; see `Graphics::RehearsePicture`.
+void RehearseThrough(const View& view, std::optional<Color> clear);
 
 }  // namespace engine

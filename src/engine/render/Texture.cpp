@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -65,7 +66,21 @@ void Texture::DecodeAll(std::vector<const Texture*> textures) {
   decode();
 }
 
+void Texture::DecodeAhead() const {
+  constexpr int kLongestDecodeTexels = 1 << 20;
+  if (!AwaitsDecoding() || ahead_.valid() || size_.x * size_.y < kLongestDecodeTexels) return;
+  ahead_ = std::async(std::launch::async, [file = file_, size = size_] {
+    auto image = DecodePng(ReadFile(file).value_or(""));
+    return image && image->bitmap.Size() == size ? std::optional(std::move(image->bitmap))
+                                                 : std::nullopt;
+  });
+}
+
 void Texture::TryDecoding() const {
+  if (ahead_.valid()) {
+    if (auto pixels = ahead_.get()) pixels_ = std::move(*pixels);
+    return;
+  }
   auto image = DecodePng(ReadFile(file_).value_or(""));
   if (image && image->bitmap.Size() == size_) pixels_ = std::move(image->bitmap);
 }
@@ -73,6 +88,7 @@ void Texture::TryDecoding() const {
 void Texture::SetPixels(Bitmap pixels) {
   Require(!target_, "a render target cannot be written");
   file_.clear();
+  ahead_ = {};
   pixels_ = std::move(pixels);
   size_ = pixels_.Size();
   changes_ = {IVec2(0), size_};

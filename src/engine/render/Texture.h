@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ class Texture {
   /// Decodes those that still need it, side by side on several cores. A broken file is left for
   /// `Pixels` to report.
   static void DecodeAll(std::vector<const Texture*> textures);
+  /// Starts decoding on another core when the texture is about to be drawn and takes longer to
+  /// decode than a frame's share, as a backdrop does; its first use then waits for that instead.
+  void DecodeAhead() const;
   /// Replaces every texel, and the size.
   void SetPixels(Bitmap pixels);
   /// The texels, for changing those in `area`; only they are sent to the graphics device again.
@@ -74,6 +78,8 @@ class Texture {
   std::filesystem::path file_;
   TexturePtr standIn_;
   mutable Bitmap pixels_;
+  /// The decoded file, or nothing when it is broken; set while decoding ahead.
+  mutable std::future<std::optional<Bitmap>> ahead_;
   TexelArea changes_;
   bool target_ = false;
   bool edited_ = false;

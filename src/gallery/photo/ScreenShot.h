@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+
+namespace engine {
+class Camera;
+}
 
 /// Takes photos with the main camera's child "CaptureCamera". Its own rectangle stands for all that
 /// the camera sees, and the child "Image" for the part that is kept: centred, with its top edge at
@@ -28,8 +34,19 @@ class ScreenShot : public engine::Component {
 
  protected:
   void OnCreate() override { Ins = this; }
+  void OnEnable() override;
 
  private:
+  /// The capture camera's picture, and the part of it that is kept.
+  struct Framing {
+    engine::Camera* camera;
+    engine::IVec2 size, corner, part;
+  };
+
   engine::Routine DoScreenShot(Delivery callback, bool second);
+  /// The first photo's one-time work, a step a frame while the screen settles.
+  engine::Routine Prepare();
   engine::TexturePtr Capture(engine::LayerMask layers, bool opaque) const;
+  /// Null when the main camera has no capture camera.
+  std::optional<Framing> Frame() const;
 };

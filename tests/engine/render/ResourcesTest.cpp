@@ -52,6 +52,32 @@ TEST_F(Resources, BrokenFilesAreLoggedWithTheirPaths) {
               ElementsAre(HasSubstr("Short.png"), HasSubstr("Words.png"), HasSubstr("Words.glb")));
 }
 
+TEST_F(Resources, ABackdropDecodedAheadReadsAsItsFile) {
+  SetAssetFolder(data.Path());
+  Bitmap backdrop(1024, 1024, kRed);
+  backdrop.At(1023, 0) = kBlue;
+  const std::string png = EncodePng(backdrop);
+  data.Write("Resources/Images/Whole.png", png);
+  data.Write("Resources/Images/Short.png", png.substr(0, png.size() - 30));
+  data.Write("Resources/Images/Replaced.png", png);
+
+  const TexturePtr whole = FindTexture("Whole");
+  whole->DecodeAhead();
+  whole->DecodeAhead();
+  EXPECT_EQ(whole->Pixels(), backdrop);
+
+  const TexturePtr replaced = FindTexture("Replaced");
+  replaced->DecodeAhead();
+  replaced->SetPixels(Bitmap(2, 2, kBlue));
+  EXPECT_EQ(replaced->Pixels(), Bitmap(2, 2, kBlue));
+
+  LogRecorder log;
+  const TexturePtr broken = FindTexture("Short");
+  broken->DecodeAhead();
+  EXPECT_EQ(broken->Pixels(), Bitmap(1024, 1024));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Short.png")));
+}
+
 TEST_F(Resources, ADamagedModelIsRefusedOrSafeToUse) {
   const std::string whole = *ReadFile(BakedAssets() / "Models/laces/Lace_7.glb");
   for (size_t size : {size_t(0), size_t(19), size_t(500), whole.size() - 1}) {

@@ -20,6 +20,8 @@ void Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+constexpr IVec2 kSpeck(3, 3);
+
 }  // namespace
 
 GlGraphics::GlGraphics(std::unique_ptr<Window> window)
@@ -27,7 +29,6 @@ GlGraphics::GlGraphics(std::unique_ptr<Window> window)
       affordableSmoothing_(IsSoftwareRenderer() ? Smoothing::Off : Smoothing::On) {
   glDisable(GL_DITHER);
   // The first smoothing makes a software renderer compile a shader: better now than in a photo.
-  constexpr IVec2 kSpeck(3, 3);
   Draw(Framebuffer(kSpeck, Smoothing::On), kSpeck, {}, Color::Clear());
 }
 
@@ -53,10 +54,24 @@ void GlGraphics::DrawInto(const TexturePtr& target, const Pass& pass, Smoothing 
 }
 
 Bitmap GlGraphics::DrawPicture(std::span<const Pass> passes, IVec2 size) {
-  if (!picture_ || !picture_->Matches(size, Smoothing::On)) picture_.emplace(size, Smoothing::On);
+  ReservePicture(size);
   Draw(*picture_, size, passes, Color::Clear());
   runner_.Sweep();
   return picture_->Read();
+}
+
+void GlGraphics::ReservePicture(IVec2 size) {
+  if (picture_ && picture_->Matches(size, Smoothing::On)) return;
+  picture_.emplace(size, Smoothing::On);
+  // A software renderer takes the memory for the samples only when they are first written.
+  Draw(*picture_, size, {}, Color::Clear());
+  glFinish();
+}
+
+void GlGraphics::RehearsePicture(std::span<const Pass> passes) {
+  if (!speck_) speck_.emplace(kSpeck, Smoothing::On);
+  Draw(*speck_, kSpeck, passes, Color::Clear());
+  glFinish();
 }
 
 void GlGraphics::Draw(const Framebuffer& framebuffer, IVec2 size, std::span<const Pass> passes,

@@ -17,6 +17,8 @@ class GlGraphics final : public Graphics {
   void DrawFrame(std::span<const Pass> passes, Smoothing smoothing) override;
   void DrawInto(const TexturePtr& target, const Pass& pass, Smoothing smoothing) override;
   Bitmap DrawPicture(std::span<const Pass> passes, IVec2 size) override;
+  void ReservePicture(IVec2 size) override;
+  void RehearsePicture(std::span<const Pass> passes) override;
 
  private:
   /// Starts from `background` unless the first pass clears.
@@ -30,6 +32,8 @@ class GlGraphics final : public Graphics {
   std::optional<Framebuffer> frame_;
   /// Kept from one picture to the next: its samples take tens of megabytes.
   std::optional<Framebuffer> picture_;
+  /// For rehearsing pictures.
+  std::optional<Framebuffer> speck_;
 };
 
 }  // namespace engine::gl
