@@ -31,6 +31,25 @@ TEST_F(PlayerDataTest, AnnouncesEverySetUnlessSilenced) {
   EXPECT_THAT(listener.heard, ElementsAre("null", "100", "100", "151", "null"));
 }
 
+/// Pays for each step as it is heard, and marks each payment in the save.
+struct Cashier : engine::Tracked {
+  void Pay(Entity*, const PropValue&) { SC::GetC<RoleData>()->AddGold(-10); }
+  void Tip(Entity*, const PropValue&) { SC::GetC<RoleData>()->AddGold(-5); }
+  void Mark(Entity*, const PropValue&) { SC::GetC<RoleData>()->AddRoleData("Payments", 1); }
+};
+
+TEST_F(PlayerDataTest, WhatListenersSaveIsOnDiskOnceTheAnnouncementEnds) {
+  RoleData& player = Start();
+  player.SetGold(100);
+  Cashier cashier;
+  player.Bind("Step", {&cashier, &Cashier::Pay});
+  player.Bind("Step", {&cashier, &Cashier::Tip});
+  player.Bind("Gold", {&cashier, &Cashier::Mark});
+  player.SetRoleTempData("Step", 2);
+  EXPECT_EQ(Start().GetGold(), 85);
+  EXPECT_EQ(Start().GetRoleData("Payments", 0), 2);
+}
+
 TEST_F(PlayerDataTest, GoldIsExactAndDoesNotWrap) {
   Start().SetGold(INT_MAX - 2);
   SC::GetC<RoleManager>()->AddGold(1);

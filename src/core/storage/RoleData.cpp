@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "core/entity/BindPropManager.h"
 #include "core/entity/EntityManager.h"
@@ -52,8 +53,18 @@ void RoleData::ClereRoleData() {
   StoreRoleData();
 }
 
+RoleData::Batch::~Batch() {
+  if (--player_.batches_ == 0 && std::exchange(player_.unwritten_, false)) {
+    player_.StoreRoleData();
+  }
+}
+
 void RoleData::StoreRoleData() {
   if (storeProp.is_null()) return;
+  if (batches_ > 0) {
+    unwritten_ = true;
+    return;
+  }
   FileHelper::StoreJsonStr(storeProp.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -112,5 +123,6 @@ void RoleData::UnBindAll(std::string_view prop) {
 }
 
 void RoleData::Announce(std::string_view prop, const PropValue& value) {
+  const Batch listeners(*this);
   SC::GetC<BindPropManager>()->CallBackCustomProp(entity, prop, value);
 }

@@ -8,8 +8,9 @@
 #include "core/types/StoreKeyLocal.h"
 
 /// The player's data: saved values, of which every change rewrites the save file, and temporary
-/// values for the run. Every set is announced on the player's entity, changed or not, unless the
-/// caller asks for silence. Setting null removes a key.
+/// values for the run. Changes that listeners make while an announcement is heard are written
+/// together once the outermost announcement ends. Every set is announced on the player's entity,
+/// changed or not, unless the caller asks for silence. Setting null removes a key.
 ///
 /// A getter answers in the type of its default: `GetRoleData("Gold", 0)` is an int,
 /// `GetRoleData("RoleGroup", "Default")` a string, `GetRoleTempData("BuffIDLaceA", std::nullopt)`
@@ -74,9 +75,25 @@ class RoleData : public Singleton<RoleData> {
  private:
   friend class JsonManager;
 
+  /// Holds back the writes of the save file while it lives, and then writes it once if a saved
+  /// value changed meanwhile.
+  class Batch {
+   public:
+    explicit Batch(RoleData& player) : player_(player) { ++player_.batches_; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    RoleData& player_;
+  };
+
   /// Null until the save file has been read.
   engine::Json storeProp;
   /// Saved values that were set before that.
   engine::Json tempProp = engine::Json::object();
   std::set<std::string> OnceGameList;
+  int batches_ = 0;
+  /// Set when a write waits for the batches to end.
+  bool unwritten_ = false;
 };

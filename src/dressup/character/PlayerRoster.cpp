@@ -2,14 +2,26 @@
 #include "core/helpers/RandomHelper.h"
 #include "core/language/MessageManager.h"
 #include "dressup/character/PlayerManager.h"
+#include "engine/render/Model.h"
 #include "flow/modes/GameModeManager.h"
 
 using engine::Json;
+
+namespace {
+
+/// Where the baker puts each character's model, named as its template is.
+constexpr std::string_view kCharacterModels = "characters/";
+
+}  // namespace
 
 void PlayerManager::Init() {
   LoadTable("Config\\PlayerConfig", [this](const Json& table) {
     groupConfig = MemberOf(table, "Group");
     talkConfig = table;
+    // Clients are drawn at random, and reading a figure's model takes longer than a frame.
+    for (const Json& row : config) {
+      engine::Model::ReadAhead(std::string(kCharacterModels) + RowText(row, "PrefabName"));
+    }
   });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <future>
+
 #include "engine/assets/AssetFolder.h"
 #include "engine/base/Files.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -9,19 +11,47 @@
 namespace engine {
 namespace {
 
-struct LoadedModels {
-  std::map<std::string, std::shared_ptr<const Model>> byFile;
+/// A model read on another core, short of its pictures; or what was wrong with its file.
+struct Reading {
+  std::shared_ptr<Model> model;
+  std::vector<GltfImage> images;
+  std::string error;
 };
 
-std::shared_ptr<const Model> Read(const std::string& file) {
+struct LoadedModels {
+  std::map<std::string, std::shared_ptr<const Model>> byFile;
+  std::map<std::string, std::future<Reading>> ahead;
+};
+
+Reading ReadShared(const std::string& file) {
+  Reading reading;
   try {
     const auto bytes = ReadFile(file);
     if (!bytes) throw ModelError("cannot be read");
-    return std::make_shared<const Model>(ReadGltf(*bytes));
+    reading.model = std::make_shared<Model>(ReadGltf(*bytes, reading.images));
+  } catch (const ModelError& error) {
+    reading.error = error.what();
+  }
+  return reading;
+}
+
+std::shared_ptr<const Model> Finish(const std::string& file, Reading reading) {
+  try {
+    if (!reading.model) throw ModelError(reading.error);
+    FindGltfImages(reading.images);
+    return std::move(reading.model);
   } catch (const ModelError& error) {
     LogError("{}: {}", file, error.what());
     return nullptr;
   }
+}
+
+std::shared_ptr<const Model> Read(const std::string& file) {
+  return Finish(file, ReadShared(file));
+}
+
+std::string FileOf(std::string_view name) {
+  return AssetFolder() / "Models" / (std::string(name) + ".glb");
 }
 
 void AddRenderer(const ModelNode& source, Node& node, const std::vector<Node*>& instances) {
@@ -40,11 +70,25 @@ void AddRenderer(const ModelNode& source, Node& node, const std::vector<Node*>& 
 }  // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view name) {
-  const std::string file = AssetFolder() / "Models" / (std::string(name) + ".glb");
+  const std::string file = FileOf(name);
   if (!Scene::Exists()) return Read(file);
-  auto& model = Scene::Current().Service<LoadedModels>().byFile[file];
-  if (!model) model = Read(file);
+  auto& loaded = Scene::Current().Service<LoadedModels>();
+  auto& model = loaded.byFile[file];
+  if (model) return model;
+  if (const auto ahead = loaded.ahead.find(file); ahead != loaded.ahead.end()) {
+    model = Finish(file, ahead->second.get());
+    loaded.ahead.erase(ahead);
+  } else {
+    model = Read(file);
+  }
   return model;
+}
+
+void Model::ReadAhead(std::string_view name) {
+  const std::string file = FileOf(name);
+  auto& loaded = Scene::Current().Service<LoadedModels>();
+  if (loaded.byFile.contains(file) || loaded.ahead.contains(file)) return;
+  loaded.ahead.emplace(file, std::async(std::launch::async, ReadShared, file));
 }
 
 void Model::Instantiate(Node& parent) const {

@@ -52,6 +52,9 @@ struct Model {
   /// "pieces/Bra_3" is Models/pieces/Bra_3.glb in the asset folder; a scene loads it once. Null,
   /// with its path in the log, when it is missing or faulty.
   static std::shared_ptr<const Model> Load(std::string_view name);
+  /// Starts reading the model on another core, for a scene that will soon load it; that load then
+  /// waits for the reading instead of doing it. A scene reads a model once either way.
+  static void ReadAhead(std::string_view name);
 
   /// Makes the model's roots the last children of `parent`.
   void Instantiate(Node& parent) const;

@@ -78,6 +78,28 @@ TEST_F(Resources, ABackdropDecodedAheadReadsAsItsFile) {
   EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Short.png")));
 }
 
+TEST_F(Resources, AModelReadAheadLoadsWithItsPicturesOrIsLoggedThen) {
+  SetAssetFolder(BakedAssets());
+  const auto direct = ReadGltf(*ReadFile(BakedAssets() / "Models/characters/Player_1.glb"));
+  Model::ReadAhead("characters/Player_1");
+  Model::ReadAhead("characters/Player_1");
+  const auto model = Model::Load("characters/Player_1");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Model::Load("characters/Player_1"), model);
+  EXPECT_EQ(model->nodes.size(), direct.nodes.size());
+  ASSERT_EQ(model->materials.size(), direct.materials.size());
+  for (const auto& [name, material] : direct.materials) {
+    EXPECT_EQ(model->FindMaterial(name)->GetTexture(kMainTexture),
+              material->GetTexture(kMainTexture))
+        << name;
+  }
+
+  LogRecorder log;
+  Model::ReadAhead("characters/Nobody");
+  EXPECT_FALSE(Model::Load("characters/Nobody"));
+  EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Nobody.glb")));
+}
+
 TEST_F(Resources, ADamagedModelIsRefusedOrSafeToUse) {
   const std::string whole = *ReadFile(BakedAssets() / "Models/laces/Lace_7.glb");
   for (size_t size : {size_t(0), size_t(19), size_t(500), whole.size() - 1}) {

@@ -56,7 +56,8 @@ Vec4 Vector(const std::vector<double>& numbers, Vec4 absent) {
   return absent;
 }
 
-MaterialPtr ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& source) {
+MaterialPtr ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& source,
+                         std::vector<GltfImage>& images) {
   const tinygltf::Value& shaderName = Extra(source.extras, "shader");
   const auto shader =
       shaderName.IsString() ? EnumFromName<Shader>(shaderName.Get<std::string>()) : Shader::Cloth;
@@ -70,9 +71,7 @@ MaterialPtr ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& 
   material->SetColor(kMainColor, Color::From(Vector(base.baseColorFactor, Vec4(1))));
   if (const int index = base.baseColorTexture.index; index >= 0) {
     const std::filesystem::path uri = Item(file.images, Item(file.textures, index).source).uri;
-    TexturePtr texture = FindTexture(uri.stem().string());
-    if (!texture) throw ModelError("there is no image \"" + uri.stem().string() + "\"");
-    material->SetTexture(kMainTexture, std::move(texture));
+    images.push_back({material, uri.stem().string()});
   }
   return material;
 }
@@ -96,11 +95,12 @@ void ReadPlacement(const tinygltf::Node& source, ModelNode& node) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : file_(Parse(bytes)), places_(file_.nodes.size(), -1) {}
+  Reader(std::string_view bytes, std::vector<GltfImage>& images)
+      : file_(Parse(bytes)), places_(file_.nodes.size(), -1), images_(images) {}
 
   Model Read() {
     for (const auto& source : file_.materials) {
-      materials_.push_back(ReadMaterial(file_, source));
+      materials_.push_back(ReadMaterial(file_, source, images_));
       model_.materials.emplace(source.name, materials_.back());
     }
     for (int root : Item(file_.scenes, std::max(file_.defaultScene, 0)).nodes)
@@ -170,11 +170,29 @@ class Reader {
   std::vector<int> places_;
   std::vector<MaterialPtr> materials_;
   std::map<std::pair<int, int>, MeshPtr> meshes_;
+  std::vector<GltfImage>& images_;
   Model model_;
 };
 
 }  // namespace
 
-Model ReadGltf(std::string_view bytes) { return Reader(bytes).Read(); }
+Model ReadGltf(std::string_view bytes) {
+  std::vector<GltfImage> images;
+  Model model = ReadGltf(bytes, images);
+  FindGltfImages(images);
+  return model;
+}
+
+Model ReadGltf(std::string_view bytes, std::vector<GltfImage>& images) {
+  return Reader(bytes, images).Read();
+}
+
+void FindGltfImages(std::span<const GltfImage> images) {
+  for (const auto& [material, name] : images) {
+    TexturePtr texture = FindTexture(name);
+    if (!texture) throw ModelError("there is no image \"" + name + "\"");
+    material->SetTexture(kMainTexture, std::move(texture));
+  }
+}
 
 }  // namespace engine
