@@ -106,8 +106,15 @@ bool FileHelper::StoreTextureData(std::string_view pngName, std::string_view byt
 engine::TexturePtr FileHelper::ReadTextureData(std::string_view pngName, bool AESE) {
   const auto path = GetTextureDataPath(pngName, AESE);
   auto bytes = path ? ReadFile(*path) : std::nullopt;
-  if (bytes && AESE) bytes = cipher::Decrypt(*bytes);
-  return bytes ? ByteToTex2d(*bytes) : nullptr;
+  if (!bytes) return nullptr;
+  if (AESE) {
+    bytes = cipher::Decrypt(*bytes);
+    return bytes ? ByteToTex2d(*bytes) : nullptr;
+  }
+  // A plain file can be decoded again, so its texels need not outlive their copy on the graphics
+  // device: a screen may keep dozens of designs' pictures.
+  const auto header = engine::DecodePngHeader(*bytes);
+  return header ? engine::Texture::CreateLazy(*path, header->size) : nullptr;
 }
 
 void FileHelper::DeleteTextureData(std::string_view pngName, bool AESE) {
