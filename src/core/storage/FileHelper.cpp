@@ -112,9 +112,10 @@ engine::TexturePtr FileHelper::ReadTextureData(std::string_view pngName, bool AE
     return bytes ? ByteToTex2d(*bytes) : nullptr;
   }
   // A plain file can be decoded again, so its texels need not outlive their copy on the graphics
-  // device: a screen may keep dozens of designs' pictures.
-  const auto header = engine::DecodePngHeader(*bytes);
-  return header ? engine::Texture::CreateLazy(*path, header->size) : nullptr;
+  // device: a screen may keep dozens of designs' pictures. It is decoded whole here all the same,
+  // since a broken one must answer null.
+  const auto image = engine::DecodePng(*bytes);
+  return image ? engine::Texture::CreateLazy(*path, image->bitmap.Size()) : nullptr;
 }
 
 void FileHelper::DeleteTextureData(std::string_view pngName, bool AESE) {
