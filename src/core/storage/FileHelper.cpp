@@ -106,8 +106,16 @@ bool FileHelper::StoreTextureData(std::string_view pngName, std::string_view byt
 engine::TexturePtr FileHelper::ReadTextureData(std::string_view pngName, bool AESE) {
   const auto path = GetTextureDataPath(pngName, AESE);
   auto bytes = path ? ReadFile(*path) : std::nullopt;
-  if (bytes && AESE) bytes = cipher::Decrypt(*bytes);
-  return bytes ? ByteToTex2d(*bytes) : nullptr;
+  if (!bytes) return nullptr;
+  if (AESE) {
+    bytes = cipher::Decrypt(*bytes);
+    return bytes ? ByteToTex2d(*bytes) : nullptr;
+  }
+  // A plain file can be decoded again, so its texels need not outlive their copy on the graphics
+  // device: a screen may keep dozens of designs' pictures. It is decoded whole here all the same,
+  // since a broken one must answer null.
+  const auto image = engine::DecodePng(*bytes);
+  return image ? engine::Texture::CreateLazy(*path, image->bitmap.Size()) : nullptr;
 }
 
 void FileHelper::DeleteTextureData(std::string_view pngName, bool AESE) {

@@ -28,7 +28,9 @@ class FileHelper {
   static std::optional<std::filesystem::path> GetTextureDataPath(std::string_view suffix,
                                                                  bool AESE = false);
   static bool StoreTextureData(std::string_view pngName, std::string_view bytes, bool AESE = false);
-  /// Null for an empty name and for a file that is missing or no picture.
+  /// Null for an empty name and for a file that is missing or no picture. A plain picture is
+  /// decoded when it is first drawn or read, so a file that changes before then shows as it is
+  /// then.
   static engine::TexturePtr ReadTextureData(std::string_view pngName, bool AESE = false);
   static void DeleteTextureData(std::string_view pngName, bool AESE = false);
   /// Null when the bytes are no PNG.

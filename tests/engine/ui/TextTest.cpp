@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/TextBlock.h"
 #include "support/UiFixture.h"
 
 namespace engine {
@@ -46,6 +48,29 @@ TEST(GlyphAtlas, LetsGoOfOldPagesWhenItIsFull) {
   for (int size = 1601; size < 1640; ++size)
     ASSERT_TRUE(atlas.Find({glyph.face, glyph.id, size}).page);
   EXPECT_TRUE(first.expired());
+}
+
+TEST(TextBlock, HoldsNoGlyphPageThatTheAtlasHasLetGo) {
+  TextBlock block;
+  block.Set("Hem", {.size = 20}, {Vec2(0), Vec2(200, 40)}, Alignment::Centre);
+  const View view{.projection = glm::ortho(0.f, 200.f, 0.f, 40.f), .size = {200, 40}};
+  const auto draw = [&] {
+    DrawList list(view);
+    block.Draw(list, {.color = Color::White()}, 1, Mat4(1));
+    return std::pair(list.Commands().empty() ? nullptr : list.Commands().front().texture,
+                     list.Vertices().size());
+  };
+  const size_t vertices = draw().second;
+  const std::weak_ptr<Texture> first = draw().first;
+  ASSERT_FALSE(first.expired());
+
+  // Glyphs this large fill the atlas's pages within a few dozen.
+  const ShapedGlyph glyph = ShapeText("W").glyphs.at(0);
+  for (int size = 1700; size < 1760; ++size) GlyphAtlas::Get().Find({glyph.face, glyph.id, size});
+  EXPECT_TRUE(first.expired());
+  const auto [page, verticesAgain] = draw();
+  EXPECT_TRUE(page);
+  EXPECT_EQ(verticesAgain, vertices);
 }
 
 using TextTest = UiFixture;

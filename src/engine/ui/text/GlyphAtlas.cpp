@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr int kMaxPages = 3;
+constexpr size_t kMaxPages = 3;
 /// Clear texels around each glyph, so that filtering fades its edge and meets no neighbour.
 constexpr int kMargin = 1;
 
@@ -32,7 +32,8 @@ AtlasGlyph GlyphAtlas::Draw(const GlyphKey& key) {
   if (picture.coverage.empty() || size.x > kPageSize || size.y > kPageSize) return {};
 
   const IVec2 corner = Reserve(size);
-  Bitmap& texels = page_->Edit({corner, corner + size});
+  const TexturePtr& page = pages_.back();
+  Bitmap& texels = page->Edit({corner, corner + size});
   auto coverage = picture.coverage.begin();
   for (int y = 0; y < picture.size.y; ++y) {
     for (int x = 0; x < picture.size.x; ++x) {
@@ -40,7 +41,7 @@ AtlasGlyph GlyphAtlas::Draw(const GlyphKey& key) {
     }
   }
   const Rect uv{Vec2(corner) / float(kPageSize), Vec2(size) / float(kPageSize)};
-  return {page_, {Rect{picture.offset - kMargin, size}, uv}};
+  return {page, {Rect{picture.offset - kMargin, size}, uv}};
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
@@ -48,12 +49,12 @@ IVec2 GlyphAtlas::Reserve(IVec2 size) {
     cursor_ = {0, cursor_.y + shelfHeight_};
     shelfHeight_ = 0;
   }
-  if (!page_ || cursor_.y + size.y > kPageSize) {
-    if (++pageCount_ > kMaxPages) {
+  if (pages_.empty() || cursor_.y + size.y > kPageSize) {
+    if (pages_.size() == kMaxPages) {
       glyphs_.clear();
-      pageCount_ = 1;
+      pages_.clear();
     }
-    page_ = Texture::Create(Bitmap(kPageSize, kPageSize, {255, 255, 255, 0}), "Glyphs");
+    pages_.push_back(Texture::Create(Bitmap(kPageSize, kPageSize, {255, 255, 255, 0}), "Glyphs"));
     cursor_ = {0, 0};
     shelfHeight_ = 0;
   }

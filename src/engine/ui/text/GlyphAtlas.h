@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/render/Resources.h"
 #include "engine/ui/graphics/Quads.h"
@@ -29,8 +30,8 @@ struct AtlasGlyph {
   Quad quad;
 };
 
-/// The glyphs drawn so far, packed into a few textures. When these are full it starts afresh; a
-/// page lives on for as long as a text still shows it.
+/// The glyphs drawn so far, packed into a few textures. When these are full it lets go of them all
+/// and starts afresh; a page lives on only while a glyph found on it is still being drawn.
 class GlyphAtlas {
  public:
   static constexpr int kStepsPerPixel = 4;
@@ -45,8 +46,8 @@ class GlyphAtlas {
   IVec2 Reserve(IVec2 size);
 
   std::map<GlyphKey, AtlasGlyph> glyphs_;
-  TexturePtr page_;
-  int pageCount_ = 0;
+  /// The last is the one being filled.
+  std::vector<TexturePtr> pages_;
   IVec2 cursor_{0};
   int shelfHeight_ = 0;
 };

@@ -75,13 +75,27 @@ Vec2 TextBlock::EndPoint() {
   return {x, bottom + layout.lineHeight / 2};
 }
 
+bool TextBlock::Ink::Stale() const {
+  return std::ranges::any_of(batches, [](const Batch& batch) { return batch.page.expired(); });
+}
+
 void TextBlock::Refresh(Ink& ink, float pixelsPerUnit, float spread) {
-  if (ink.pixelsPerUnit == pixelsPerUnit && ink.spread == spread) return;
+  if (ink.pixelsPerUnit == pixelsPerUnit && ink.spread == spread && !ink.Stale()) return;
   ink = {pixelsPerUnit, spread};
+  Find(ink);
+  // The atlas may have started afresh part of the way through this text.
+  if (ink.Stale()) {
+    ink.batches.clear();
+    Find(ink);
+  }
+}
+
+void TextBlock::Find(Ink& ink) {
   const TextLayout& layout = Layout();
-  const float em = layout.size * pixelsPerUnit;
+  const float em = layout.size * ink.pixelsPerUnit;
+  const Texture* batchPage = nullptr;
   for (size_t line = 0; line < layout.lines.size(); ++line) {
-    Vec2 pen = LineOrigin(layout, line, box_, alignment_) * pixelsPerUnit;
+    Vec2 pen = LineOrigin(layout, line, box_, alignment_) * ink.pixelsPerUnit;
     for (size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
       const ShapedGlyph& glyph = shaped_.glyphs[i];
       const Vec2 exact = pen + glyph.offset * em;
@@ -93,10 +107,14 @@ void TextBlock::Refresh(Ink& ink, float pixelsPerUnit, float spread) {
       const Vec2 whole(std::floor(x), std::round(exact.y));
       auto [page, quad] =
           GlyphAtlas::Get().Find({glyph.face, glyph.id, ToSteps(em), ToSteps(x - whole.x),
-                                  ToSteps(spread * pixelsPerUnit)});
+                                  ToSteps(ink.spread * ink.pixelsPerUnit)});
       if (!page) continue;
-      quad.place = {(whole + quad.place.min) / pixelsPerUnit, quad.place.size / pixelsPerUnit};
-      if (ink.batches.empty() || ink.batches.back().page != page) ink.batches.push_back({page});
+      quad.place = {(whole + quad.place.min) / ink.pixelsPerUnit,
+                    quad.place.size / ink.pixelsPerUnit};
+      if (page.get() != batchPage) {
+        ink.batches.push_back({page});
+        batchPage = page.get();
+      }
       ink.batches.back().quads.push_back(quad);
     }
   }
@@ -110,7 +128,9 @@ void TextBlock::Draw(DrawList& list, const TextPaint& paint, float pixelsPerUnit
     Mat4 moved = toWorld;
     moved[3] = toWorld * Vec4(offset, 0, 1);
     moved = SnapToPixels(moved, list.GetView());
-    for (const Batch& batch : ink.batches) DrawQuads(list, batch.quads, color, {batch.page}, moved);
+    for (const Batch& batch : ink.batches) {
+      if (TexturePtr page = batch.page.lock()) DrawQuads(list, batch.quads, color, {page}, moved);
+    }
   };
   const bool outlined = paint.outlineWidth > 0;
   Refresh(fill_, pixelsPerUnit, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ class TextBlock {
   void Draw(DrawList& list, const TextPaint& paint, float pixelsPerUnit, const Mat4& toWorld);
 
  private:
+  /// The atlas owns its pages, so a text that lies hidden keeps none of them from being freed.
   struct Batch {
-    TexturePtr page;
+    std::weak_ptr<Texture> page;
     std::vector<Quad> quads;
   };
   /// The glyphs at one scale, fattened by `spread`.
@@ -48,6 +50,9 @@ class TextBlock {
     float pixelsPerUnit = 0;
     float spread = 0;
     std::vector<Batch> batches;
+
+    /// True once the atlas has started afresh since these glyphs were found.
+    bool Stale() const;
   };
   struct Measurement {
     float width;
@@ -55,6 +60,7 @@ class TextBlock {
   };
 
   void Refresh(Ink& ink, float pixelsPerUnit, float spread);
+  void Find(Ink& ink);
 
   std::string text_;
   CjkRegion region_{};

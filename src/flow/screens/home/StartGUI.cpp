@@ -1,11 +1,14 @@
 #include "flow/screens/home/StartGUI.h"
 
+#include <utility>
+
 #include "core/config/GameSetting.h"
 #include "core/facade/SmallManager.h"
 #include "core/helpers/NodeHelper.h"
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
 #include "engine/animation/Animator.h"
+#include "engine/device/Memory.h"
 #include "engine/publisher/Publisher.h"
 #include "engine/ui/controls/Button.h"
 #include "flow/levels/LevelManager.h"
@@ -41,6 +44,8 @@ void StartGUI::OnCreate() {
 }
 
 void StartGUI::OnEnable() {
+  // Back from a level or another screen: a good moment to give back what it left free.
+  if (std::exchange(shown_, true)) engine::ReturnFreeMemory();
   engine::Publisher::Get().ShowConsentBanner();
   SC::GetC<SmallManager>()->ShowBannerAd();
 }

@@ -32,4 +32,6 @@ class StartGUI : public BaseGUI {
   engine::Handle<engine::Node> CancelBtnR;
   /// Where the start button stands while the skip button is beside it.
   float startBtnX_ = 0;
+  /// The first showing follows the launch, whose freed pages the first level reuses.
+  bool shown_ = false;
 };

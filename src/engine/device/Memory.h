@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+/// Gives the pages that the heap keeps for reuse back to the system. During play freed pages are
+/// kept for steady frames (see `malloc_conf`), so over many levels the high-water mark of every
+/// level would stay resident; call this where the player lingers, such as on a menu. It takes a
+/// few milliseconds, and the next large pictures cost a page fault or two each.
+void ReturnFreeMemory();
+
+}  // namespace engine
