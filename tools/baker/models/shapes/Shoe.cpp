@@ -37,7 +37,7 @@ Mesh BuildShoe(const ShoeShape& shape) {
     return SmoothMax(SmoothMin(Upper(shape, p), Heel(shape, p), .010f), -p.y, .003f);
   };
   const Bounds bounds{{.005f, -.01f, -.07f}, {.11f, std::max(.14f, shape.shaft + .01f), .15f}};
-  Mesh shoe = MeshField(field, bounds, .002f, shape.shaft > 0 ? 620 : 480);
+  Mesh shoe = MeshField(field, bounds, .002f, shape.shaft > 0 ? 520 : 400);
   for (Vertex& vertex : shoe.vertices) {
     vertex.colour = vec3(glm::mix(1.f, .78f, Ease(.001f, .008f, Upper(shape, vertex.position))));
   }
