@@ -28,12 +28,18 @@ Channels Mix(Channels from, Channels to, Texels weight) {
   return Over255(from * (255 - Channels(weight)) + to * Channels(weight));
 }
 
-Texels Dyed(Texels texels, Texels paint, Texels fabric) {
+[[gnu::always_inline]] inline Texels Dyed(Texels texels, Texels paint, Texels fabric) {
   const Channels redBlue = Over255(RedBlue(paint) * RedBlue(fabric));
   const Channels greenAlpha = Over255(GreenAlpha(paint) * GreenAlpha(fabric));
   const Texels weight = Texels(greenAlpha) >> 16;
   return Texels(Mix(RedBlue(texels), redBlue, weight | weight << 16) |
                 Mix(GreenAlpha(texels), greenAlpha, weight) << 8);
+}
+
+bool IsClear(Texels paint) {
+  uint64_t halves[2];
+  std::memcpy(halves, &paint, sizeof halves);
+  return ((halves[0] | halves[1]) & 0xFF000000'FF000000) == 0;
 }
 
 Texels Load(const Color32* first) {
@@ -49,8 +55,11 @@ bool Dye(std::span<Color32> texels, std::span<const Color32> paint,
   Texels changes{};
   size_t i = 0;
   for (; i + kWidth <= texels.size(); i += kWidth) {
+    // Paint without strength leaves the texels as they are; glitter is mostly such gaps.
+    const Texels laid = Load(&paint[i]);
+    if (IsClear(laid)) continue;
     const Texels before = Load(&texels[i]);
-    const Texels after = Dyed(before, Load(&paint[i]), Load(&fabric[i]));
+    const Texels after = Dyed(before, laid, Load(&fabric[i]));
     std::memcpy(&texels[i].r, &after, sizeof after);
     changes |= before ^ after;
   }
