@@ -35,7 +35,9 @@ void ScanTriangle(Vec2 a, Vec2 b, Vec2 c, IVec2 size, Visit visit) {
   if (c.y < b.y) std::swap(b, c);
   if (b.y < a.y) std::swap(a, b);
   const auto firstFrom = [](float edge, int limit) {
-    return int(std::ceil(glm::clamp(edge - 0.5f, 0.f, float(limit))));
+    // Rounded up by hand: it is never negative, and std::ceil is a call where SSE4 is not assumed.
+    const float from = glm::clamp(edge - 0.5f, 0.f, float(limit));
+    return int(from) + (float(int(from)) < from);
   };
   for (int y = firstFrom(a.y, size.y), top = firstFrom(c.y, size.y); y < top; ++y) {
     const auto crossing = [row = y + 0.5f](Vec2 low, Vec2 high) {
