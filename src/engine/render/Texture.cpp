@@ -105,7 +105,9 @@ Bitmap& Texture::Edit(const TexelArea& area) {
 TexelArea Texture::TakeChanges() { return std::exchange(changes_, {}); }
 
 void Texture::ReleaseDecoded() {
-  if (!file_.empty()) pixels_ = {};
+  if (file_.empty()) return;
+  pixels_ = {};
+  ahead_ = {};
 }
 
 }  // namespace engine

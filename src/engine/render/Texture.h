@@ -59,7 +59,8 @@ class Texture {
   bool IsEdited() const { return edited_; }
   /// For the graphics device: what changed since it last asked.
   TexelArea TakeChanges();
-  /// For the graphics device: frees texels that can be decoded again.
+  /// Frees texels that can be decoded again, also those decoded ahead; the graphics device does so
+  /// once it holds a copy.
   void ReleaseDecoded();
 
   std::string name;

@@ -8,6 +8,7 @@
 #include "flow/modes/BattleManager.h"
 #include "flow/modes/GameModeManager.h"
 #include "flow/require/RequireManager.h"
+#include "flow/steps/StepGroupData.h"
 #include "flow/steps/StepManager.h"
 #include "gallery/background/MapManager.h"
 #include "ui/effects/EffectManager.h"
@@ -43,7 +44,12 @@ void GameBaseMode::Start() {
 void GameBaseMode::Restart() { SC::GetC<GameModeManager>()->GameOverEvent(); }
 
 void GameBaseMode::OneStepStart() {
-  if (SC::GetC<StepManager>()->GetStepType() == StepType::Paint) SC::GetC<MapManager>()->RandomBG();
+  StepManager& steps = *SC::GetC<StepManager>();
+  if (steps.GetStepType() == StepType::Paint) return SC::GetC<MapManager>()->RandomBG();
+  // A backdrop takes longer to decode than a frame lasts.
+  const StepGroupData* group = steps.GetStepGroupData();
+  const StepData* next = group ? group->Find(steps.GetStepType(), 1) : nullptr;
+  if (next && next->StepType == StepType::Paint) SC::GetC<MapManager>()->ReadyRandomBG();
 }
 
 void GameBaseMode::OneStepOver() { SC::GetC<BattleManager>()->OneStepOver(); }

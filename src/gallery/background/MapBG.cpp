@@ -3,6 +3,7 @@
 #include "core/assets/ImageSetting.h"
 #include "core/helpers/CHelper.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "gallery/background/MapManager.h"
 
 void MapBG::OnCreate() {
@@ -26,5 +27,15 @@ void MapBG::BaseBG() { SC::GetC<MapManager>()->ChangeBG(ImageSetting::Ins()->Map
 void MapBG::RandomBG() {
   const auto& pictures = ImageSetting::Ins()->MapBGList;
   if (pictures.empty()) return;
-  SC::GetC<MapManager>()->ChangeBG(pictures[CHelper::RandomInt(0, int(pictures.size()))]);
+  const engine::TexturePtr& chosen = pictures[CHelper::RandomInt(0, int(pictures.size()))];
+  SC::GetC<MapManager>()->ChangeBG(chosen);
+  for (const engine::TexturePtr& picture : pictures) {
+    if (picture && picture != chosen) picture->ReleaseDecoded();
+  }
+}
+
+void MapBG::ReadyRandomBG() {
+  for (const engine::TexturePtr& picture : ImageSetting::Ins()->MapBGList) {
+    if (picture) picture->DecodeAhead();
+  }
 }

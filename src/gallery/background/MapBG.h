@@ -15,8 +15,12 @@ class MapBG : public engine::Component {
   /// The next picture of ImageSetting::MapBGList, and the home picture after the last.
   void ChangeBG();
   void BaseBG();
-  /// Any of ImageSetting::MapBGList; the picture stays when that is empty.
+  /// Any of ImageSetting::MapBGList; the picture stays when that is empty. The others are no
+  /// longer kept ready.
   void RandomBG();
+  /// Decodes every picture of ImageSetting::MapBGList on other cores, so that the one `RandomBG`
+  /// then takes shows at once.
+  void ReadyRandomBG();
 
   /// Null without a renderer.
   engine::MaterialPtr MapMaterial;

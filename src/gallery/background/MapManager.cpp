@@ -1,8 +1,10 @@
 #include "gallery/background/MapManager.h"
 
+#include "core/assets/ImageSetting.h"
 #include "core/config/GameSetting.h"
 #include "core/storage/RoleData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "flow/items/PriceManager.h"
 #include "gallery/background/MapBG.h"
 
@@ -27,6 +29,9 @@ void MapManager::Start() {
 
 void MapManager::ClearAll() {
   Player().UnBind(StoreKeyLocal::MapBGID, {this, &MapManager::BGIDChange});
+  for (const engine::TexturePtr& picture : ImageSetting::Ins()->MapBGList) {
+    if (picture) picture->ReleaseDecoded();
+  }
 }
 
 void MapManager::BGIDChange() { ChangeBG(GetNowMapBGID()); }
@@ -91,6 +96,10 @@ void MapManager::ChangeBG(ModeType mode) { ChangeBG(engine::EnumName(mode)); }
 
 void MapManager::RandomBG() {
   if (MapBG::Ins) MapBG::Ins->RandomBG();
+}
+
+void MapManager::ReadyRandomBG() {
+  if (MapBG::Ins) MapBG::Ins->ReadyRandomBG();
 }
 
 void MapManager::BaseBG() {

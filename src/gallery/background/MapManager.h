@@ -45,6 +45,9 @@ class MapManager : public Singleton<MapManager> {
   /// The row that bears the mode's name.
   void ChangeBG(ModeType mode);
   void RandomBG();
+  /// Readies every picture that `RandomBG` may take; until then, or until ClearAll, they hold
+  /// memory.
+  void ReadyRandomBG();
   void BaseBG();
   void ChangeBGColor(engine::Color color);
   void ChangeMaterial(engine::Shader shader);

@@ -66,6 +66,12 @@ TEST_F(Resources, ABackdropDecodedAheadReadsAsItsFile) {
   whole->DecodeAhead();
   EXPECT_EQ(whole->Pixels(), backdrop);
 
+  const TexturePtr released = FindTexture("Whole");
+  released->ReleaseDecoded();
+  released->DecodeAhead();
+  released->ReleaseDecoded();
+  EXPECT_EQ(released->Pixels(), backdrop);
+
   const TexturePtr replaced = FindTexture("Replaced");
   replaced->DecodeAhead();
   replaced->SetPixels(Bitmap(2, 2, kBlue));
