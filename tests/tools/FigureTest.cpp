@@ -5,13 +5,16 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <map>
 
 #include "baker/models/GltfWriter.h"
 #include "baker/models/figure/Body.h"
 #include "baker/models/figure/Head.h"
+#include "baker/models/garments/Wardrobe.h"
 #include "baker/models/laces/Lace.h"
 #include "baker/models/preview/Preview.h"
 #include "baker/models/shapes/Ornament.h"
+#include "core/types/LaceType.h"
 #include "support/Paths.h"
 
 namespace baker {
@@ -139,6 +142,72 @@ TEST(LacesTest, EveryLaceIsLightAndTouchesTheFigure) {
     EXPECT_LT(gap, .008f) << lace.Name();
     EXPECT_LT(triangles, 2'000u) << lace.Name();
   }
+}
+
+/// Triangles of each drawn node of a baked model; hidden ones are the other hair styles.
+std::map<std::string, size_t> TrianglesByNode(const Path& file) {
+  tinygltf::Model model;
+  std::string error, warning;
+  EXPECT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&model, &error, &warning, file)) << error;
+  std::map<std::string, size_t> triangles;
+  for (const tinygltf::Node& node : model.nodes) {
+    if (node.mesh < 0) continue;
+    for (const tinygltf::Primitive& primitive : model.meshes[node.mesh].primitives)
+      if (primitive.indices >= 0)
+        triangles[node.name] += model.accessors[primitive.indices].count / 3;
+  }
+  return triangles;
+}
+
+size_t Total(const std::map<std::string, size_t>& triangles) {
+  size_t total = 0;
+  for (const auto& entry : triangles) total += entry.second;
+  return total;
+}
+
+TEST(LacesTest, TheHeaviestFigureDressedInEverySlotStaysWithinTheArtBudget) {
+  const Path models = BakedAssets() / "Models";
+  size_t figure = 0, shoes = 0;
+  for (const Path& file : ListFiles(models / "characters", ".glb")) {
+    std::map<std::string, size_t> parts = TrianglesByNode(file);
+    size_t hair = 0;
+    for (auto it = parts.begin(); it != parts.end();) {
+      if (!it->first.starts_with("Hair")) {
+        ++it;
+        continue;
+      }
+      hair = std::max(hair, it->second);
+      it = parts.erase(it);
+    }
+    shoes = std::max(shoes, parts["Shoes"]);
+    parts.erase("Shoes");
+    figure = std::max(figure, Total(parts) + hair);
+  }
+  ASSERT_GT(figure, 0u);
+
+  const garments::Wardrobe wardrobe(kContent);
+  size_t design = 0;
+  for (const garments::Design& each : wardrobe.Designs()) {
+    size_t pieces = 0;
+    for (const std::string& piece : each.pieces)
+      pieces += Total(TrianglesByNode(models / "pieces" / (piece + ".glb")));
+    design = std::max(design, pieces);
+  }
+
+  // One lace in each slot; footwear takes the place of the shoes.
+  std::map<int, size_t> slots;
+  for (const Yaml& row : Yaml::Load(kContent / "tables/LaceConfig.yaml").Items("all")) {
+    const int slot = row["StepSubType"].As<int>();
+    const Path file = models / "laces" / (row["PrefabName"].As<std::string>() + ".glb");
+    slots[slot] = std::max(slots[slot], Total(TrianglesByNode(file)));
+  }
+  size_t& footwear = slots[static_cast<int>(LaceType::LaceM)];
+  footwear = std::max(footwear, shoes);
+  size_t laces = 0;
+  for (const auto& entry : slots) laces += entry.second;
+
+  EXPECT_LE(figure + design + laces, 35'000u)
+      << "figure " << figure << ", design " << design << ", laces " << laces;
 }
 
 TEST(LacesTest, MistakesAreRefusedWithTheirPlace) {
