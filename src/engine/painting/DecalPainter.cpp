@@ -54,14 +54,27 @@ bool DecalPainter::Paint(PaintableTexture& target, PaintEdits* edits) {
   Bitmap& texels = target.Current()->Edit(footprint_.area);
   paint_.resize(texels.Width());
 
+  // Runs that continue one another along a row, as those of neighbouring triangles do, are dyed
+  // together.
   bool changed = false;
-  for (const DabRun& run : footprint_.runs) {
-    const auto [y, begin, end] = run.texels;
+  TexelRun joined{0, 0, 0};
+  const auto dyeJoined = [&] {
+    const auto [y, begin, end] = joined;
+    if (begin == end) return;
     const auto paint = std::span(paint_).first(end - begin);
-    ink_->Lay(run, texels.Size(), paint);
     changed |=
         Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
+  };
+  for (const DabRun& run : footprint_.runs) {
+    const auto [y, begin, end] = run.texels;
+    if (y != joined.y || begin != joined.end) {
+      dyeJoined();
+      joined = {y, begin, begin};
+    }
+    ink_->Lay(run, texels.Size(), std::span(paint_).subspan(begin - joined.begin, end - begin));
+    joined.end = end;
   }
+  dyeJoined();
   return changed;
 }
 

@@ -26,6 +26,7 @@ struct PaintBlend {
 class DecalPainter : public Component, public HitReceiver {
  public:
   bool HandleHit(const PaintHit& hit) override;
+  float Reach() const override { return radius; }
   void Describe(Fields& fields) override;
 
   /// Half the dab's side, in world units.

@@ -24,6 +24,8 @@ class HitReceiver {
  public:
   /// True when some texel changed.
   virtual bool HandleHit(const PaintHit& hit) = 0;
+  /// How far from a hit's place its paint can land, along either side of the view's plane.
+  virtual float Reach() const = 0;
 
  protected:
   ~HitReceiver() = default;

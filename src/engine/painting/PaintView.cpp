@@ -43,8 +43,22 @@ bool IsOutOfView(const Node& node, const Bounds& world) {
   return visible.size.x < kSliver || visible.size.y < kSliver;
 }
 
-/// Takes the exposure from the points that lie well behind some triangle.
-void HideCovered(std::vector<Surface>& surfaces) {
+/// The triangles whose box reaches into `reach`, whatever their exposure.
+std::vector<uint8_t> Reached(const Surface& surface, const PaintView::Area& reach) {
+  std::vector<uint8_t> reached(surface.points.size());
+  for (size_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
+    const auto [a, b, c] = Corners(surface, triangle);
+    const Vec2 low = glm::min(a.place, glm::min(b.place, c.place));
+    const Vec2 high = glm::max(a.place, glm::max(b.place, c.place));
+    if (!reach.Overlaps(low, high)) continue;
+    for (int corner = 0; corner < 3; ++corner)
+      reached[surface.mesh->indices[3 * triangle + corner]] = 1;
+  }
+  return reached;
+}
+
+/// Takes the exposure from the points of triangles in `reach` that lie well behind some triangle.
+void HideCovered(std::vector<Surface>& surfaces, const PaintView::Area& reach) {
   Bounds bounds;
   for (const Surface& surface : surfaces) {
     for (const Point& point : surface.points) bounds.Add({point.place, point.depth});
@@ -52,6 +66,25 @@ void HideCovered(std::vector<Surface>& surfaces) {
   if (bounds.Empty() || bounds.Size().z < kLayerDepth) return;
   const Vec2 scale = Vec2(kDepthCells) / glm::max(Vec2(bounds.Size()), 1e-3f);
   const auto cell = [&](const Point& point) { return (point.place - Vec2(bounds.min)) * scale; };
+  const auto cellAt = [](Vec2 place, Vec2 offset) {
+    return glm::clamp(IVec2(place + offset / 2.f), IVec2(0), kDepthCells - 1);
+  };
+  constexpr Vec2 kAround[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+  // Only the cells that the corners in reach look at need filling.
+  std::vector<std::vector<uint8_t>> reached;
+  IVec2 first = kDepthCells, last(-1);
+  for (const Surface& surface : surfaces) {
+    reached.push_back(Reached(surface, reach));
+    for (size_t i = 0; i < surface.points.size(); ++i) {
+      if (!reached.back()[i] || surface.points[i].exposure == 0) continue;
+      first = glm::min(first, cellAt(cell(surface.points[i]), kAround[0]));
+      last = glm::max(last, cellAt(cell(surface.points[i]), kAround[3]));
+    }
+  }
+  if (last.x < first.x) return;
+  // A little wider than the cells, for the rounding of a triangle's edges.
+  const Vec2 low = Vec2(first) - 1.f, high = Vec2(last) + 2.f;
 
   std::vector<float> depths(kDepthCells.x * kDepthCells.y, bounds.max.z);
   for (const Surface& surface : surfaces) {
@@ -59,22 +92,30 @@ void HideCovered(std::vector<Surface>& surfaces) {
       const auto [a, b, c] = Corners(surface, triangle);
       // Whatever the far side of the cloth covers, its near side covers too.
       if (a.exposure + b.exposure + c.exposure == 0) continue;
+      const Vec2 at[] = {cell(a), cell(b), cell(c)};
+      if (glm::any(glm::lessThan(glm::max(at[0], glm::max(at[1], at[2])), low)) ||
+          glm::any(glm::greaterThan(glm::min(at[0], glm::min(at[1], at[2])), high))) {
+        continue;
+      }
       const float depth = std::max({a.depth, b.depth, c.depth});
-      ScanTriangle(cell(a), cell(b), cell(c), kDepthCells, [&](TexelRun run) {
-        for (int x = run.begin; x < run.end; ++x) {
+      ScanTriangle(at[0], at[1], at[2], kDepthCells, [&](TexelRun run) {
+        if (run.y < first.y || run.y > last.y) return;
+        for (int x = std::max(run.begin, first.x), end = std::min(run.end, last.x + 1); x < end;
+             ++x) {
           float& nearest = depths[run.y * kDepthCells.x + x];
           nearest = std::min(nearest, depth);
         }
       });
     }
   }
-  for (Surface& surface : surfaces) {
-    for (Point& point : surface.points) {
-      if (point.exposure == 0) continue;
+  for (size_t s = 0; s < surfaces.size(); ++s) {
+    for (size_t i = 0; i < surfaces[s].points.size(); ++i) {
+      Point& point = surfaces[s].points[i];
+      if (!reached[s][i] || point.exposure == 0) continue;
       // Covered only when all four cells around it are, so that no outline hides itself.
       float cover = bounds.min.z;
-      for (Vec2 offset : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-        const IVec2 at = glm::clamp(IVec2(cell(point) + offset / 2.f), IVec2(0), kDepthCells - 1);
+      for (Vec2 offset : kAround) {
+        const IVec2 at = cellAt(cell(point), offset);
         cover = std::max(cover, depths[at.y * kDepthCells.x + at.x]);
       }
       if (point.depth > cover + kLayerDepth) point.exposure = 0;
@@ -82,25 +123,28 @@ void HideCovered(std::vector<Surface>& surfaces) {
   }
 }
 
-void ListExposedTriangles(Surface& surface) {
+void ListExposedTriangles(Surface& surface, const PaintView::Area& reach) {
   surface.triangles.reserve(surface.mesh->indices.size() / 3);
   for (uint32_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
     const auto [a, b, c] = Corners(surface, triangle);
     if (a.exposure + b.exposure + c.exposure == 0) continue;
-    surface.triangles.push_back({triangle, glm::min(a.place, glm::min(b.place, c.place)),
-                                 glm::max(a.place, glm::max(b.place, c.place))});
+    const Vec2 low = glm::min(a.place, glm::min(b.place, c.place));
+    const Vec2 high = glm::max(a.place, glm::max(b.place, c.place));
+    if (reach.Overlaps(low, high)) surface.triangles.push_back({triangle, low, high});
   }
 }
 
 }  // namespace
 
-PaintView::PaintView(Quat facing, LayerMask layers) : facing_(facing) {
+PaintView::PaintView(Quat facing, LayerMask layers) : PaintView(facing, layers, Area{}) {}
+
+PaintView::PaintView(Quat facing, LayerMask layers, const Area& reach) : facing_(facing) {
   for (const Node* node : Scene::Current().Nodes()) {
     const auto* paintable = layers.Has(node->Layer()) ? node->Get<Paintable>() : nullptr;
     if (paintable && paintable->IsRunning() && paintable->IsActivated()) AddSurface(*node);
   }
-  HideCovered(surfaces_);
-  for (Surface& surface : surfaces_) ListExposedTriangles(surface);
+  HideCovered(surfaces_, reach);
+  for (Surface& surface : surfaces_) ListExposedTriangles(surface, reach);
 }
 
 void PaintView::AddSurface(const Node& node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -37,8 +38,21 @@ class PaintView {
     std::vector<Triangle> triangles;
   };
 
+  /// A box in the view's plane, edges included.
+  struct Area {
+    Vec2 min{-std::numeric_limits<float>::infinity()};
+    Vec2 max{std::numeric_limits<float>::infinity()};
+
+    bool Overlaps(Vec2 low, Vec2 high) const {
+      return !(high.x < min.x || low.x > max.x || high.y < min.y || low.y > max.y);
+    }
+  };
+
   /// Looks along +z turned by `facing`, at the running, activated paintables on `layers` that no
-  /// UI mask hides completely.
+  /// UI mask hides completely. Only the triangles that reach into `reach` are listed, and only
+  /// their corners lose exposure behind other cloth: paint must land nowhere else.
+  PaintView(Quat facing, LayerMask layers, const Area& reach);
+  /// Everywhere.
   PaintView(Quat facing, LayerMask layers);
 
   Vec2 Project(Vec3 worldPoint) const { return glm::conjugate(facing_) * worldPoint; }

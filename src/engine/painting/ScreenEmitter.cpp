@@ -44,7 +44,7 @@ void ScreenEmitter::ExtendTo(Vec2 pixel) {
   const Quat facing = eye->GetNode()->Rotation();
   const Vec2 place = glm::conjugate(facing) * eye->ScreenToWorld({pixel, 0});
   const std::vector<Vec2> dabs = stroke_->ExtendTo(place, std::max(interval, 1.f) / 100);
-  if (!dabs.empty()) Commit(PaintView(facing, layers), dabs);
+  if (!dabs.empty()) Commit(PaintView(facing, layers, ReachOf(dabs)), dabs);
 }
 
 }  // namespace engine
