@@ -1,5 +1,5 @@
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -84,6 +84,27 @@ TEST(Window, LetterboxesTakesTheMouseAsAFingerAndRunsOncePerDataFolder) {
       ->Finish();
   EXPECT_TRUE(display.Shows(onDisplay, after));
   EXPECT_EQ(display.Start(launch)->Finish(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Launch, WithoutAUsableGraphicsDeviceSaysSoInOneLineAndFails) {
+  const TempFolder data;
+  // Mesa finds no driver at all in an empty folder, not even its software renderer.
+  ChildProcess game({"/bin/sh", "-c",
+                     fmt::format("exec env LIBGL_DRIVERS_PATH='{0}' SDL_VIDEODRIVER=offscreen "
+                                 "'{1}' --assets '{2}' --data '{0}' 2>&1",
+                                 data.Path().string(), (BuildFolder() / "fabrimo").string(),
+                                 BakedAssets().string())});
+  std::vector<std::string> ours;
+  while (const auto line = game.ReadLine(std::chrono::seconds(60))) {
+    if (line->starts_with("fabrimo:")) ours.push_back(*line);
+  }
+  EXPECT_EQ(game.Finish(), 1);
+  ASSERT_EQ(ours.size(), 1u);
+  EXPECT_THAT(ours[0], testing::HasSubstr("no usable OpenGL ES 3.0"));
 }
 
 }  // namespace
