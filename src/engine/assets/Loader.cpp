@@ -44,10 +44,14 @@ void Loader::LoadBytes(std::string_view address, Answer<std::string> answer) {
 
 void Loader::LoadArchive(std::string_view address, Answer<std::shared_ptr<Archive>> answer,
                          Pace pace) {
-  Enqueue(pace, [file = ResolveAddress(address), answer] {
-    answer(ReadAs(file, "archive",
-                  [&](const std::string& bytes) { return Archive::Decode(file.string(), bytes); }));
-  });
+  // A screen's archive can take longer to unpack than a frame may last, so it starts at once.
+  const auto file = ResolveAddress(address);
+  const auto decoding = std::async(std::launch::async, [file] {
+                          return ReadAs(file, "archive", [&](const std::string& bytes) {
+                            return Archive::Decode(file.string(), bytes);
+                          });
+                        }).share();
+  Enqueue(pace, [decoding, answer] { answer(decoding.get()); });
 }
 
 void Loader::LoadTexture(std::string_view address, Answer<std::shared_ptr<Texture>> answer) {
