@@ -34,6 +34,10 @@ void LoadTemplate(const std::string& url, Callback<TemplatePtr> callback, engine
 
 }  // namespace
 
+void ResourceManager::ReadAssetBundleAhead(const std::string& path) {
+  Loader::Get().ReadArchiveAhead(ResourceURL::ArchiveURL(path));
+}
+
 void ResourceManager::LoadAssetBundle(const std::string& path, Callback<TemplatePtr> callback,
                                       engine::Pace pace) {
   LoadTemplate(ResourceURL::ArchiveURL(path), std::move(callback), pace);

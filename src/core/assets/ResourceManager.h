@@ -36,6 +36,8 @@ class ResourceManager : public Singleton<ResourceManager> {
 
   /// Loads the template at a path such as "Sources/Prefab/GUI/StartGUI.prefab". A missing archive
   /// is logged and never answers; an archive without that template answers with null.
+  /// Starts reading an asset bundle that LoadAssetBundle will soon ask for.
+  static void ReadAssetBundleAhead(const std::string& path);
   void LoadAssetBundle(const std::string& path, engine::Callback<TemplatePtr> callback,
                        engine::Pace pace = engine::Pace::LaterFrame);
   void LoadCommonAssetBundle();

@@ -42,12 +42,33 @@ void Loader::LoadBytes(std::string_view address, Answer<std::string> answer) {
   });
 }
 
+namespace {
+
+std::shared_future<Loaded<std::shared_ptr<Archive>>> StartReading(std::filesystem::path file) {
+  return std::async(std::launch::async,
+                    [file] {
+                      return ReadAs(file, "archive", [&](const std::string& bytes) {
+                        return Archive::Decode(file.string(), bytes);
+                      });
+                    })
+      .share();
+}
+
+}  // namespace
+
+void Loader::ReadArchiveAhead(std::string_view address) {
+  auto file = ResolveAddress(address);
+  if (!ahead_.contains(file)) ahead_.emplace(file, StartReading(file));
+}
+
 void Loader::LoadArchive(std::string_view address, Answer<std::shared_ptr<Archive>> answer,
                          Pace pace) {
-  Enqueue(pace, [file = ResolveAddress(address), answer] {
-    answer(ReadAs(file, "archive",
-                  [&](const std::string& bytes) { return Archive::Decode(file.string(), bytes); }));
-  });
+  // A screen's archive can take longer to unpack than a frame may last, so it starts at once.
+  const auto file = ResolveAddress(address);
+  const auto ahead = ahead_.find(file);
+  const auto decoding = ahead == ahead_.end() ? StartReading(file) : ahead->second;
+  if (ahead != ahead_.end()) ahead_.erase(ahead);
+  Enqueue(pace, [decoding, answer] { answer(decoding.get()); });
 }
 
 void Loader::LoadTexture(std::string_view address, Answer<std::shared_ptr<Texture>> answer) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +46,9 @@ class Loader : public Tracked {
   void LoadBytes(std::string_view address, Answer<std::string> answer);
   void LoadArchive(std::string_view address, Answer<std::shared_ptr<Archive>> answer,
                    Pace pace = Pace::LaterFrame);
+  /// Starts reading and unpacking an archive that will be asked for soon; the next LoadArchive of
+  /// it takes the result.
+  void ReadArchiveAhead(std::string_view address);
   /// A PNG file; the texture is named after it, without the extension.
   void LoadTexture(std::string_view address, Answer<std::shared_ptr<Texture>> answer);
   /// An MP3 file.
@@ -60,6 +66,7 @@ class Loader : public Tracked {
   void FinishDue();
 
   std::deque<Request> requests_;
+  std::map<std::filesystem::path, std::shared_future<Loaded<std::shared_ptr<Archive>>>> ahead_;
 };
 
 }  // namespace engine

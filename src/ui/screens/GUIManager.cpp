@@ -12,6 +12,8 @@ using engine::Node;
 
 namespace {
 
+std::string PrefabPath(const std::string& key) { return "Sources/Prefab/GUI/" + key + ".prefab"; }
+
 constexpr char kScreenRoot[] = "GUIParent";
 
 Node* Lookup(const std::map<std::string, engine::Handle<Node>>& nodes, const std::string& key) {
@@ -56,8 +58,13 @@ void GUIManager::ShowGUIBase(const std::string& key, Shown callback) {
   }
 }
 
+void GUIManager::ReadAhead(const std::string& name) {
+  const std::string key = KeyOf(name);
+  if (!loadMarkDic.contains(key)) ResourceManager::ReadAssetBundleAhead(PrefabPath(key));
+}
+
 void GUIManager::Load(const std::string& key, const Shown& callback) {
-  const std::string path = "Sources/Prefab/GUI/" + key + ".prefab";
+  const std::string path = PrefabPath(key);
   const auto place = [this, key, path, callback](const TemplatePtr& screen) {
     Node* node = screen ? screen->Instantiate(GetCommonNodeBase(kScreenRoot)) : nullptr;
     if (!node) return engine::LogError("GUILoadAssetBundleError {}", path);

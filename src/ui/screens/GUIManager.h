@@ -24,6 +24,8 @@ class GUIManager : public Singleton<GUIManager> {
   /// `callback` runs at once for a loaded screen and in a later frame for a new one. It does not
   /// run when the screen is still loading for an earlier request, or could not be loaded.
   void ShowGUI(const std::string& name, Shown callback = {});
+  /// Starts reading a screen that is likely to be shown soon, unless it has been loaded already.
+  void ReadAhead(const std::string& name);
   void ShowGUIBase(const std::string& key, Shown callback = {});
   /// Does not stop a screen that is still loading from showing.
   void HideGUI(const std::string& name);

@@ -37,6 +37,12 @@ void ChooseModeGUI::OnCreate() {
                              {this, &ChooseModeGUI::ModeTypeUnlock});
 }
 
+void ChooseModeGUI::OnEnable() {
+  InitSceneState();
+  // Unpacking the game screen takes longer than a frame lasts, and a card opens it at once.
+  SC::GetC<GUIManager>()->ReadAhead(GUIStringLocal::GameGUI());
+}
+
 void ChooseModeGUI::ModeTypeUnlock() {
   if (SC::GetC<RoleManager>()->GetModeUnlock(ModeType::ReplaceImage)) {
     RImageModeGuideNode.ShowUnlessFinished();

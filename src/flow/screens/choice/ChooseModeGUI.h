@@ -11,7 +11,7 @@ class ChooseModeGUI : public BaseGUI {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { InitSceneState(); }
+  void OnEnable() override;
 
   void InitSceneState();
   void ModeTypeUnlock();

@@ -15,6 +15,8 @@ class ChooseSceneGUI : public BaseGUI {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void ModeTypeUnlock();
 
   GuideHint ModeGuideNode;
