@@ -1,5 +1,7 @@
 #include "gallery/background/MapBG.h"
 
+#include <utility>
+
 #include "core/assets/ImageSetting.h"
 #include "core/helpers/CHelper.h"
 #include "engine/render/Renderer.h"
@@ -27,15 +29,20 @@ void MapBG::BaseBG() { SC::GetC<MapManager>()->ChangeBG(ImageSetting::Ins()->Map
 void MapBG::RandomBG() {
   const auto& pictures = ImageSetting::Ins()->MapBGList;
   if (pictures.empty()) return;
-  const engine::TexturePtr& chosen = pictures[CHelper::RandomInt(0, int(pictures.size()))];
-  SC::GetC<MapManager>()->ChangeBG(chosen);
-  for (const engine::TexturePtr& picture : pictures) {
-    if (picture && picture != chosen) picture->ReleaseDecoded();
-  }
+  const int readied = std::exchange(readied_, -1);
+  const int chosen = readied >= 0 && readied < std::ssize(pictures)
+                         ? readied
+                         : CHelper::RandomInt(0, int(pictures.size()));
+  SC::GetC<MapManager>()->ChangeBG(pictures[chosen]);
 }
 
 void MapBG::ReadyRandomBG() {
-  for (const engine::TexturePtr& picture : ImageSetting::Ins()->MapBGList) {
-    if (picture) picture->DecodeAhead();
+  const auto& pictures = ImageSetting::Ins()->MapBGList;
+  if (pictures.empty()) return;
+  if (readied_ < 0 || readied_ >= std::ssize(pictures)) {
+    readied_ = CHelper::RandomInt(0, int(pictures.size()));
   }
+  if (pictures[readied_]) pictures[readied_]->DecodeAhead();
 }
+
+void MapBG::ForgetRandomBG() { readied_ = -1; }

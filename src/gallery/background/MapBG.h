@@ -15,12 +15,14 @@ class MapBG : public engine::Component {
   /// The next picture of ImageSetting::MapBGList, and the home picture after the last.
   void ChangeBG();
   void BaseBG();
-  /// Any of ImageSetting::MapBGList; the picture stays when that is empty. The others are no
-  /// longer kept ready.
+  /// Any of ImageSetting::MapBGList, the one readied if there is one; the picture stays when that
+  /// is empty.
   void RandomBG();
-  /// Decodes every picture of ImageSetting::MapBGList on other cores, so that the one `RandomBG`
-  /// then takes shows at once.
+  /// Draws the picture that the next `RandomBG` takes and decodes it on another core, so that it
+  /// shows at once. A second call keeps the first one's choice.
   void ReadyRandomBG();
+  /// The next `RandomBG` draws again.
+  void ForgetRandomBG();
 
   /// Null without a renderer.
   engine::MaterialPtr MapMaterial;
@@ -30,4 +32,6 @@ class MapBG : public engine::Component {
 
  private:
   int index = -1;
+  /// Of ImageSetting::MapBGList, or -1.
+  int readied_ = -1;
 };

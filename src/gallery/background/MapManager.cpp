@@ -29,6 +29,7 @@ void MapManager::Start() {
 
 void MapManager::ClearAll() {
   Player().UnBind(StoreKeyLocal::MapBGID, {this, &MapManager::BGIDChange});
+  if (MapBG::Ins) MapBG::Ins->ForgetRandomBG();
   for (const engine::TexturePtr& picture : ImageSetting::Ins()->MapBGList) {
     if (picture) picture->ReleaseDecoded();
   }

@@ -45,8 +45,7 @@ class MapManager : public Singleton<MapManager> {
   /// The row that bears the mode's name.
   void ChangeBG(ModeType mode);
   void RandomBG();
-  /// Readies every picture that `RandomBG` may take; until then, or until ClearAll, they hold
-  /// memory.
+  /// Draws and readies the picture that the next `RandomBG` takes; ClearAll forgets it.
   void ReadyRandomBG();
   void BaseBG();
   void ChangeBGColor(engine::Color color);
