@@ -46,6 +46,9 @@ class Graphics {
   /// Draws the passes with smooth edges into a speck, so that the shaders and textures that their
   /// `DrawPicture` needs are ready before it; that costs a fraction of the picture.
   virtual void RehearsePicture(std::span<const Pass> passes) = 0;
+  /// Lets go of the device's copies of what the next frame does not draw, and after that frame
+  /// gives the memory left free back to the system: for when a screen of heavy content has closed.
+  virtual void TrimAfterNextFrame() = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <utility>
@@ -108,6 +109,14 @@ void Texture::ReleaseDecoded() {
   if (file_.empty()) return;
   pixels_ = {};
   ahead_ = {};
+}
+
+void Texture::ReleaseDecodedUnlessBusy() {
+  if (file_.empty() || !HoldsTexels()) return;
+  if (ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  ReleaseDecoded();
 }
 
 }  // namespace engine

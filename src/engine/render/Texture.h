@@ -62,6 +62,11 @@ class Texture {
   /// Frees texels that can be decoded again, also those decoded ahead; the graphics device does so
   /// once it holds a copy.
   void ReleaseDecoded();
+  /// The same, except that a decoding still under way on another core is left for a later call:
+  /// for the graphics device, which asks each time it draws the texture from an up-to-date copy.
+  void ReleaseDecodedUnlessBusy();
+  /// Whether decoded texels, or a decoding ahead, take memory.
+  bool HoldsTexels() const { return !pixels_.Empty() || ahead_.valid(); }
 
   std::string name;
   /// Beyond its edges the picture repeats; otherwise its edge goes on.

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Png.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/render/SceneDrawing.h"
@@ -78,6 +82,25 @@ TEST_F(Drawing, TexturesStandUprightAndShowLaterEdits) {
 
   texture->SetPixels(Bitmap(3, 5, {255, 255, 255, 128}));
   EXPECT_THAT(At(CaptureScreen(), {0, 0}), IsNear(Color32{128, 128, 128, 255}));
+}
+
+TEST_F(Drawing, TexelsDecodedAheadForAHeldCopyAreLetGo) {
+  Bitmap pixels(1024, 1024, kRed);
+  pixels.Draw(Bitmap(512, 512, kGreen), 0, 512);
+  data.Write("Backdrop.png", EncodePng(pixels));
+  const TexturePtr texture = Texture::CreateLazy(data.Path() / "Backdrop.png", pixels.Size());
+  AddSketch([&](DrawList& list) { FillView(list, {texture}); });
+  EXPECT_EQ(At(CaptureScreen(), {-3, 3}), kGreen);
+  EXPECT_FALSE(texture->HoldsTexels());
+
+  // As when a screen that shows it opens again.
+  texture->DecodeAhead();
+  EXPECT_TRUE(texture->HoldsTexels());
+  for (int frame = 0; frame < 200 && texture->HoldsTexels(); ++frame) {
+    EXPECT_EQ(At(CaptureScreen(), {-3, 3}), kGreen);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(texture->HoldsTexels());
 }
 
 TEST_F(Drawing, ClipsNestAndCutMeshesToo) {

@@ -33,13 +33,15 @@ class Copies {
   }
 
   /// Once a frame: drops the copies of what has gone, and then those that have been idle longest.
-  void Sweep() {
+  /// Without `keepIdle`, every copy that the last frame did not draw goes.
+  void Sweep(bool keepIdle = true) {
+    const size_t kept = keepIdle ? idleBytes_ : 0;
     std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
     size_t idle = 0;
     for (const auto& [source, entry] : entries_) {
       if (entry.lastUse != sweeps_) idle += entry.copy.Bytes();
     }
-    while (idle > idleBytes_) {
+    while (idle > kept) {
       const auto oldest = std::ranges::min_element(
           entries_, {}, [](const auto& item) { return item.second.lastUse; });
       idle -= oldest->second.copy.Bytes();

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlGraphics.h"
 
 #include <string_view>
+#include <utility>
 
+#include "engine/device/Memory.h"
 #include "engine/device/Window.h"
 
 namespace engine::gl {
@@ -39,7 +41,9 @@ void GlGraphics::DrawFrame(std::span<const Pass> passes, Smoothing smoothing) {
   const IVec2 size = area.size;
   if (!frame_ || !frame_->Matches(size, smoothing)) frame_.emplace(size, smoothing);
   Draw(*frame_, size, passes, Color::Black());
-  runner_.Sweep();
+  const bool trim = std::exchange(trim_, false);
+  runner_.Sweep(!trim);
+  if (trim) ReturnFreeMemory();
   if (!window_->IsShown()) return glFinish();
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

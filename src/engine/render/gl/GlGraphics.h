@@ -19,6 +19,7 @@ class GlGraphics final : public Graphics {
   Bitmap DrawPicture(std::span<const Pass> passes, IVec2 size) override;
   void ReservePicture(IVec2 size) override;
   void RehearsePicture(std::span<const Pass> passes) override;
+  void TrimAfterNextFrame() override { trim_ = true; }
 
  private:
   /// Starts from `background` unless the first pass clears.
@@ -34,6 +35,7 @@ class GlGraphics final : public Graphics {
   std::optional<Framebuffer> picture_;
   /// For rehearsing pictures.
   std::optional<Framebuffer> speck_;
+  bool trim_ = false;
 };
 
 }  // namespace engine::gl

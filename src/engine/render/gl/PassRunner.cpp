@@ -84,9 +84,9 @@ void PassRunner::Run(const Pass& pass, IVec2 size) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void PassRunner::Sweep() {
-  textures_.Sweep();
-  meshes_.Sweep();
+void PassRunner::Sweep(bool keepIdle) {
+  textures_.Sweep(keepIdle);
+  meshes_.Sweep(keepIdle);
 }
 
 void PassRunner::DecodeNewTextures(const DrawList& list) const {

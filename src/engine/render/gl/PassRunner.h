@@ -17,8 +17,9 @@ class PassRunner {
   void Run(const Pass& pass, IVec2 size);
 
   TextureCopy& CopyOf(const TexturePtr& texture) { return textures_.Of(texture); }
-  /// Once a frame: frees what is no longer drawn.
-  void Sweep();
+  /// Once a frame: frees what is no longer drawn, and without `keepIdle` also what the last
+  /// frame did not draw.
+  void Sweep(bool keepIdle = true);
 
  private:
   void DecodeNewTextures(const DrawList& list) const;

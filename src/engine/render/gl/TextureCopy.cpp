@@ -76,7 +76,11 @@ const Framebuffer& TextureCopy::Target(Smoothing smoothing) {
 void TextureCopy::Upload(bool mipmapped) {
   const TexelArea changes = source_->TakeChanges();
   const bool resized = size_ != source_->Size();
-  if (!resized && changes.Empty() && (hasMipmaps_ || !mipmapped)) return;
+  // Texels decoded again for a texture that the device still holds, as when it is decoded ahead
+  // for a screen that comes back, are not needed.
+  if (!resized && changes.Empty() && (hasMipmaps_ || !mipmapped)) {
+    return source_->ReleaseDecodedUnlessBusy();
+  }
   size_ = source_->Size();
   hasMipmaps_ = mipmapped;
 

@@ -8,8 +8,8 @@
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
 #include "engine/animation/Animator.h"
-#include "engine/device/Memory.h"
 #include "engine/publisher/Publisher.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/controls/Button.h"
 #include "flow/levels/LevelManager.h"
 #include "flow/modes/GameModeManager.h"
@@ -45,7 +45,7 @@ void StartGUI::OnCreate() {
 
 void StartGUI::OnEnable() {
   // Back from a level or another screen: a good moment to give back what it left free.
-  if (std::exchange(shown_, true)) engine::ReturnFreeMemory();
+  if (std::exchange(shown_, true)) engine::Graphics::Get().TrimAfterNextFrame();
   engine::Publisher::Get().ShowConsentBanner();
   SC::GetC<SmallManager>()->ShowBannerAd();
 }
