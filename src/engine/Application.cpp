@@ -17,9 +17,10 @@
 
 /// Read by jemalloc. Pictures of several megabytes come and go in the middle of play, and taking
 /// fresh pages from the system for one can cost more than decoding it. So freed memory is kept, in
-/// one arena where any block may be split for reuse, and new memory comes in huge pages.
+/// one arena where any block may be split for reuse. Huge pages are left to the system's default:
+/// the kernel fills the holes that giving memory back leaves in them, a little more each time.
 const char* malloc_conf =
-    "dirty_decay_ms:-1,narenas:1,oversize_threshold:0,lg_extent_max_active_fit:20,thp:always";
+    "dirty_decay_ms:-1,narenas:1,oversize_threshold:0,lg_extent_max_active_fit:20";
 
 namespace engine {
 namespace {
