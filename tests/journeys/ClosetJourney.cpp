@@ -158,6 +158,19 @@ TEST_P(ClosetJourney, KeepsWearsDeletesAndPhotographsDesigns) {
   EXPECT_GT(RoseOn("Bay3/Wardrobe/Parent/Tops/Slot2"), 100);
 }
 
+TEST(ClosetOnATallScreen, ASwipeAcrossTheScreenTurnsTheRoomByABay) {
+  Journey game({.size = {1080, 2340}});
+  game.PrepareSave(LevelPlay::VeteranSave());
+  game.Tap("ClosetGUIBtn");
+  game.Until("ClosetGUI");
+  game.Wait(3);
+  const float facing = game.Node("Bay1/Wardrobe").at.x;
+  // 530 canvas units, as in the turns above.
+  game.Drag({937, 1170}, {143, 1170});
+  game.Wait(1);
+  EXPECT_NEAR(game.Node("Bay2/Cabinet").at.x, facing, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ClosetJourney, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnModel" : "Flat"; });
 

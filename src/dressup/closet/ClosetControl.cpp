@@ -12,6 +12,7 @@
 #include "engine/render/Collider.h"
 #include "engine/scene/Fields.h"
 #include "ui/effects/TipManager.h"
+#include "ui/screens/GUIManager.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -19,8 +20,11 @@ namespace Key = StoreKeyLocal;
 
 namespace {
 
-/// The pixels between press and release up to which a touch is a tap.
+/// The canvas units between press and release up to which a touch is a tap.
 constexpr float kTapReach = 30;
+
+/// Pixels to canvas units, so that a swipe across the screen turns the room as far on any screen.
+float InUnits(float pixels) { return pixels / SC::GetC<GUIManager>()->PixelsPerUnit(); }
 
 }  // namespace
 
@@ -54,7 +58,7 @@ void ClosetControl::MouseDown(Vec2 point) {
 void ClosetControl::MouseMove(Vec2 point) {
   if (!RotateStart) return;
   if (RoomNode) {
-    const float degrees = (LastPos.x - point.x) * RotateSpeed;
+    const float degrees = InUnits(LastPos.x - point.x) * RotateSpeed;
     RoomNode->SetRotation(RoomNode->Rotation() * engine::FromEuler({0, degrees, 0}));
   }
   LastPos = point;
@@ -63,7 +67,7 @@ void ClosetControl::MouseMove(Vec2 point) {
 void ClosetControl::MouseUp(Vec2 point) {
   RotateStart = false;
   Node* hit = std::exchange(raycastResult, nullptr);
-  if (hit && glm::distance(point, MouseDownPos) <= kTapReach) CheckClick(hit);
+  if (hit && InUnits(glm::distance(point, MouseDownPos)) <= kTapReach) CheckClick(hit);
 }
 
 void ClosetControl::CheckClick(Node* hit) {

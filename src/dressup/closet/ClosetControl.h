@@ -14,7 +14,7 @@ class ClosetControl : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   engine::Handle<engine::Node> RoomNode;
-  /// Degrees for each pixel dragged to the left.
+  /// Degrees for each canvas unit dragged to the left.
   float RotateSpeed = 10;
 
  private:

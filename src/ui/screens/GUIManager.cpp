@@ -181,6 +181,10 @@ float GUIManager::AspectFactor() const {
   return std::max((screenHeight / screenWidth) / (mDesignSize.y / mDesignSize.x), 1.f);
 }
 
+float GUIManager::PixelsPerUnit() const {
+  return std::min(screenWidth / mDesignSize.x, screenHeight / mDesignSize.y);
+}
+
 bool GUIManager::IsShow(const Node* node) {
   return engine::Vec2(node->Position()) == engine::Vec2(0);
 }

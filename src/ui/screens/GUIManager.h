@@ -72,6 +72,8 @@ class GUIManager : public Singleton<GUIManager> {
   void ResetAdaScript(float height, float width);
   /// How many times taller than the design the canvas is; at least 1.
   float AspectFactor() const;
+  /// Screen pixels to a canvas unit; the canvas is never smaller than the design either way.
+  float PixelsPerUnit() const;
 
   /// Null when the path finds no child or the child has no T.
   template <class T>
