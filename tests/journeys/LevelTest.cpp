@@ -245,6 +245,24 @@ TEST(Level, ThePaintPanelSlidesAwayAndTurnsRoundHalfWay) {
   game.Shot("away");
 }
 
+TEST(Level, ASwipeTurnsTheClientAsFarOnATallScreen) {
+  // Where her left hand stands, in screen widths from the middle, after a swipe of a third of the
+  // screen on the garment step.
+  const auto handAfterSwipe = [](engine::IVec2 size) {
+    Journey game({.size = size});
+    game.PrepareSave(LevelPlay::VeteranSave());
+    LevelPlay play(game);
+    play.Begin("Normal");
+    game.Wait(2);
+    const std::string hand = "Player/Bip001/Pelvis/Spine/Chest/ShoulderL/UpperArmL/ForearmL/HandL";
+    const engine::Vec2 from(size.x * 0.66f, size.y * 0.55f);
+    game.Drag(from, from - engine::Vec2(size.x / 3.f, 0), 0.5f);
+    game.Wait(0.5f);
+    return (game.Node(hand).at.x - size.x / 2.f) / size.x;
+  };
+  EXPECT_NEAR(handAfterSwipe({1080, 2340}), handAfterSwipe({720, 1280}), 0.02);
+}
+
 struct Look {
   const char* name;
   const char* mode;

@@ -19,7 +19,7 @@ class ControlManager : public engine::Component {
   bool IsStop = true;
   /// A drag is turning the character.
   bool RotateStart = false;
-  /// Degrees for each pixel.
+  /// Degrees for each canvas unit dragged.
   float RotateSpeed = 10;
   /// A press on a UI element of these layers starts no drag.
   engine::LayerMask MaskLayers = engine::LayerMask::Only(engine::kUiLayer);

@@ -94,7 +94,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void CallBackPlayerTransState(CameraTransState state);
   /// Walks to the state's placement, with the camera. The end of a game cancels `action`.
   void DoEnterAni(CameraTransState state, const std::string& tag, engine::Callback<> action = {});
-  /// Turns the character by `RotateSpeed` degrees for each pixel dragged to the left.
+  /// Turns the character by `RotateSpeed` degrees for each canvas unit dragged to the left.
   void Rotate(engine::Vec2 lastPos, engine::Vec2 nowPos, float RotateSpeed);
   /// The win show; `time` is how long its sparkles last.
   void StartRotateAni(float time);

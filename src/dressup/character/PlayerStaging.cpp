@@ -11,6 +11,7 @@
 #include "flow/items/ItemManager.h"
 #include "flow/require/RequireManager.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/screens/GUIManager.h"
 
 using engine::Animator;
 using engine::Node;
@@ -85,8 +86,10 @@ void PlayerManager::DoEnterAni(CameraTransState state, const std::string& tag,
 void PlayerManager::Rotate(engine::Vec2 lastPos, engine::Vec2 nowPos, float RotateSpeed) {
   Node* character = GetPlayerNode();
   if (!character) return;
-  const float degrees = (lastPos.x - nowPos.x) * RotateSpeed;
-  character->SetLocalRotation(character->LocalRotation() * engine::FromEuler({0, degrees, 0}));
+  // In canvas units, so that a swipe across the screen turns the figure as far on any screen.
+  const float units = (lastPos.x - nowPos.x) / SC::GetC<GUIManager>()->PixelsPerUnit();
+  character->SetLocalRotation(character->LocalRotation() *
+                              engine::FromEuler({0, units * RotateSpeed, 0}));
 }
 
 void PlayerManager::StartRotateAni(float time) {
