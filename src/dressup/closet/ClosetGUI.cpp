@@ -7,6 +7,10 @@
 #include "dressup/closet/ClosetManager.h"
 #include "dressup/closet/ClosetSetting.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
@@ -48,6 +52,44 @@ bool Pay(const std::string& priceID) {
   }
   prices->PayByID(priceID);
   return true;
+}
+
+/// Around the active meshes below `root`, as they are posed now.
+engine::Bounds WorldBounds(Node& root) {
+  engine::Bounds bounds;
+  for (const auto* skinned : root.GetAllInChildren<engine::SkinnedMeshRenderer>()) {
+    const engine::MeshPtr baked = skinned->BakeMesh();
+    if (!baked) continue;
+    const Node* node = skinned->GetNode();
+    const engine::Mat4 toWorld =
+        engine::Compose(node->Position(), node->Rotation(), engine::Vec3(1));
+    for (const engine::MeshVertex& vertex : baked->vertices) {
+      bounds.Add(engine::MultiplyPoint(toWorld, vertex.position));
+    }
+  }
+  for (const auto* plain : root.GetAllInChildren<engine::MeshRenderer>()) {
+    if (plain->mesh) bounds.Add(plain->mesh->bounds.Transformed(plain->GetNode()->WorldMatrix()));
+  }
+  return bounds;
+}
+
+/// In world units at the dialog's spot: how far the middle of its arch stands below that spot, the
+/// room in it for a piece, and the most that a small piece is enlarged.
+constexpr float kArchMiddleBelow = 3.5f;
+constexpr engine::Vec2 kArchRoom{3.f, 3.4f};
+constexpr float kMostEnlarged = 2.2f;
+
+/// A top hangs high on its hanger and shorts are small: the piece is enlarged to fill the arch and
+/// its middle goes to the arch's.
+void FitIntoArch(Node& hanger, float spotHeight) {
+  const engine::Bounds piece = WorldBounds(hanger);
+  if (piece.Empty()) return;
+  const float scale =
+      std::min({kArchRoom.x / piece.Size().x, kArchRoom.y / piece.Size().y, kMostEnlarged});
+  const engine::Vec3 pivot = hanger.Position();
+  hanger.SetLocalScale(engine::Vec3(scale));
+  const float middle = pivot.y + (piece.Centre().y - pivot.y) * scale;
+  hanger.SetPosition(pivot + engine::Vec3(0, spotHeight - kArchMiddleBelow - middle, 0));
 }
 
 /// The hanger's first child is the hanger itself, without what it carries.
@@ -201,6 +243,7 @@ void ClosetGUI::ShowSortPop(Entity* piece) {
     hanger->SetPosition(forward.position);
     hanger->SetEuler(forward.rotation);
     ShowHook(hanger, false);
+    FitIntoArch(*hanger, forward.position.y);
   }
 }
 
@@ -224,6 +267,7 @@ void ClosetGUI::CancleDeleteCloth() {
   if (Node* hanger = ClosetManager::GetPlayeNodeByClothEntity(ClothEntity)) {
     hanger->SetLocalPosition(engine::Vec3(0));
     hanger->SetLocalRotation(engine::kNoRotation);
+    hanger->SetLocalScale(engine::Vec3(1));
     ShowHook(hanger, true);
   }
   ClothEntity = nullptr;
