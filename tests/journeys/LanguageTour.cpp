@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -27,6 +29,15 @@ std::set<std::string> ForeignTo(Language language) {
   }
   for (const auto& [key, text] : ReadMessageTable(language)) wordings.erase(Wording(text));
   return wordings;
+}
+
+/// TOUR_SIZE, such as "1080x2340", tours a screen of that size.
+Journey::Options TourOptions() {
+  Journey::Options options;
+  if (const char* size = std::getenv("TOUR_SIZE")) {
+    std::sscanf(size, "%dx%d", &options.size.x, &options.size.y);
+  }
+  return options;
 }
 
 /// Switches language by touch and reads every screen. It draws only when the environment has
@@ -87,13 +98,19 @@ class LanguageTour : public testing::TestWithParam<Language> {
   }
 
   void Closet() {
+    // Screen pixels to a canvas unit.
+    const Vec2 size(game.options.size);
+    const float unit = std::min(size.x / 720, size.y / 1280);
     const auto turn = [&] {
       game.Wait(0.5f);
-      game.Drag({625, 700}, {95, 700});
+      // By a bay.
+      const Vec2 across(265 * unit, 0);
+      game.Drag(Vec2(size.x / 2, size.y * 0.55f) + across,
+                Vec2(size.x / 2, size.y * 0.55f) - across);
       game.Wait(0.5f);
     };
     const auto tapPiece = [&](const std::string& slot) {
-      game.TapAt(game.Node("Bay1/Wardrobe/Parent/" + slot).at - Vec2(0, 70));
+      game.TapAt(game.Node("Bay1/Wardrobe/Parent/" + slot).at - Vec2(0, 70 * unit));
     };
     game.Tap("ClosetGUIBtn");
     game.Until("ClosetGUI");
@@ -171,7 +188,7 @@ class LanguageTour : public testing::TestWithParam<Language> {
     game.Tap("Brush/Info/Can/GetBtn");
   }
 
-  Journey game;
+  Journey game{TourOptions()};
   LevelPlay play{game};
 
  private:
