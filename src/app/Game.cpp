@@ -7,11 +7,13 @@
 #include "engine/assets/AssetFolder.h"
 #include "engine/base/Files.h"
 #include "engine/device/LaunchError.h"
+#include "engine/device/Memory.h"
 #include "engine/scene/Template.h"
 
 using engine::LaunchError;
 
 Game::Game(const engine::LaunchOptions& options) {
+  engine::WarmHeap(size_t(96) << 20);
   RegisterAllComponents();
   settings::UnloadAll();
   if (!GameSetting::Ins() || !ImageSetting::Ins()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 /// Gives the pages that the heap keeps for reuse back to the system. During play freed pages are
@@ -7,5 +9,8 @@ namespace engine {
 /// level would stay resident; call this where the player lingers, such as on a menu. It takes a
 /// few milliseconds, and the next large pictures cost a page fault or two each.
 void ReturnFreeMemory();
+/// Takes `bytes` from the system and frees them again, so that the heap keeps them for the first
+/// pictures and meshes, which then cost no page faults in the middle of play.
+void WarmHeap(size_t bytes);
 
 }  // namespace engine
