@@ -7,7 +7,7 @@ namespace engine {
 /// Gives the pages that the heap keeps for reuse back to the system. During play freed pages are
 /// kept for steady frames (see `malloc_conf`), so over many levels the high-water mark of every
 /// level would stay resident; call this where the player lingers, such as on a menu. It takes a
-/// few milliseconds, and the next large pictures cost a page fault or two each.
+/// few milliseconds, and the pages that the next large pictures take are faulted in again.
 void ReturnFreeMemory();
 /// Takes `bytes` from the system and frees them again, so that the heap keeps them for the first
 /// pictures and meshes, which then cost no page faults in the middle of play.
