@@ -78,8 +78,8 @@ class QvSerializationHelper {
   }
 
   /// Reads an object, or a list of objects, in which an empty part gives a null or default element.
-  /// Only fields that are primitives, texts or lists of them are filled. Nothing for a blank text,
-  /// and for a list when M is none.
+  /// Only fields that are primitives, texts, or lists or arrays of them are filled. Nothing for a
+  /// blank text, and for a list when M is none.
   template <class M>
   static std::optional<M> Deserialization(std::string_view str, SerialSymbols symbols = {}) {
     if constexpr (serial::Optional<M>) {
@@ -178,10 +178,18 @@ class QvSerializationHelper {
                         [[maybe_unused]] std::string_view separator) {
     if constexpr (serial::PrimitiveOrString<T> && !std::is_const_v<T>) {
       field = ConvertToObject<T>(text);
-    } else if constexpr (serial::GrowingList<T>) {
+    } else if constexpr (serial::GrowingList<T> || serial::FixedArray<T>) {
       if (text.size() <= 1) return;
-      const auto values = TryParserArray<serial::ElementOf<T>>(Unpack(text, "[]", separator));
-      field.assign(values.begin(), values.end());
+      using Element = serial::ElementOf<T>;
+      const auto values = TryParserArray<Element>(Unpack(text, "[]", separator));
+      if constexpr (serial::GrowingList<T>) {
+        field.assign(values.begin(), values.end());
+      } else {
+        // A fixed array holds what was read as a new array would: the elements that the text lacks
+        // are reset, and those beyond the array's size are dropped.
+        auto value = values.begin();
+        for (auto& element : field) element = value != values.end() ? *value++ : Element{};
+      }
     }
   }
 };

@@ -31,6 +31,11 @@ concept GrowingList = List<T> && requires(T list) {
   list.push_back({});
 };
 
+/// A std::array or a C array, whose size is its type's.
+template <class T>
+concept FixedArray = List<T> &&
+    (std::is_bounded_array_v<T> || requires { std::tuple_size<T>::value; });
+
 /// An optional or a pointer.
 template <class T>
 concept Nullable = !std::is_array_v<T> && requires(T value) {

@@ -42,6 +42,13 @@ struct Loose {
 };
 BOOST_DESCRIBE_STRUCT(Loose, (), (a, b))
 
+struct Fixed {
+  std::array<int, 3> a{9, 9, 9};
+  float b[2] = {9, 9};
+  std::array<std::string, 2> c{"y", "y"};
+};
+BOOST_DESCRIBE_STRUCT(Fixed, (), (a, b, c))
+
 template <class T>
 std::string Write(const T& value) {
   return Helper::ConvertClassToString(value);
@@ -85,6 +92,27 @@ TEST(Serializer, ReadsWhatItCanAndLeavesTheRestAsConstructed) {
   }
 }
 
+TEST(Serializer, ReadsFixedArraysBackAsTheyWereWritten) {
+  const Fixed written{{1, -2, 3}, {0.5f, 2}, {"p", ""}};
+  EXPECT_EQ(Write(written), "{a:[1-.--2-.-3]-+-b:[0.5-.-2]-+-c:[p-.-]-+-}");
+  EXPECT_EQ(Write(Helper::Deserialization<Fixed>(Write(written))), Write(written));
+
+  // What a fixed array holds after reading the text of field a, or of all three.
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"{a:[4]-+-}", "{a:[4-.-0-.-0]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+      {"{a:[4-.-5-.-6-.-7]-+-}", "{a:[4-.-5-.-6]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+      {"{a:[x-.-5-.-]-+-}", "{a:[5-.-0-.-0]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+      {"{a:[]-+-b:[]-+-c:[]-+-}", "{a:[0-.-0-.-0]-+-b:[0-.-0]-+-c:[-.-]-+-}"},
+      {"{a:[-+-b:-+-c:-+-}", "{a:[9-.-9-.-9]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+  };
+  for (const auto& [text, read] : cases) {
+    EXPECT_EQ(Write(Helper::Deserialization<Fixed>(text)), read) << text;
+  }
+}
+
 TEST(Serializer, SurvivesAnyText) {
   const std::vector<std::string> pieces = {"{", "}", "[",  "]", ":",    "-+-",   "-.-",  "-!-",
                                            " ", "c", "on", "a", "\xff", "1e999", {'\0'}, "letter"};
@@ -93,6 +121,7 @@ TEST(Serializer, SurvivesAnyText) {
     std::string text;
     for (size_t count = random() % 12; count > 0; --count) text += pieces[random() % pieces.size()];
     EXPECT_NO_THROW(Helper::Deserialization<Rich>(text)) << text;
+    EXPECT_NO_THROW(Helper::Deserialization<Fixed>(text)) << text;
     EXPECT_NO_THROW(Helper::Deserialization<std::vector<std::vector<Rich>>>(text)) << text;
   }
 }
