@@ -20,8 +20,7 @@ constexpr IVec2 kDisplay{800, 640};
 class VirtualDisplay {
  public:
   std::unique_ptr<ChildProcess> Start(std::vector<std::string> command) const {
-    command.insert(command.begin(), {"/usr/bin/env", "DISPLAY=:" + number_, "SDL_VIDEODRIVER=x11",
-                                     "SDL_AUDIODRIVER=dummy"});
+    command.insert(command.begin(), {"/usr/bin/env", "DISPLAY=:" + number_, "SDL_VIDEODRIVER=x11"});
     return std::make_unique<ChildProcess>(command);
   }
 
@@ -84,6 +83,21 @@ TEST(Window, LetterboxesTakesTheMouseAsAFingerAndRunsOncePerDataFolder) {
       ->Finish();
   EXPECT_TRUE(display.Shows(onDisplay, after));
   EXPECT_EQ(display.Start(launch)->Finish(), 1);
+}
+
+TEST(Window, ALaunchWithWhateverSoundTheMachineHasPrintsNothing) {
+  const VirtualDisplay display;
+  const TempFolder data;
+  const auto game = display.Start(
+      {"/bin/sh", "-c",
+       fmt::format("exec '{}' --assets '{}' --data '{}' 2>&1", (BuildFolder() / "fabrimo").string(),
+                   BakedAssets().string(), data.Path().string())});
+  ASSERT_EQ(display
+                .Start({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "Fabrimo"})
+                ->Finish(),
+            0);
+  EXPECT_EQ(game->ReadLine(std::chrono::seconds(3)), std::nullopt);
 }
 
 }  // namespace

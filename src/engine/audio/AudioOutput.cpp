@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,13 +28,32 @@ constexpr auto kReapInterval = std::chrono::milliseconds(50);
 
 AudioOutput* current = nullptr;
 
+/// libasound writes each step of a failed look for a sound card to standard error, where SDL's
+/// ALSA back-end leaves it; those lines go to the debug log instead.
+void LogAlsaMessage(const char* file, int line, const char* function, int error, const char* format,
+                    ...) {
+  std::array<char, 512> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  const auto known = [](const char* given) { return given ? given : "?"; };
+  LogDebug("ALSA {}:{} ({}) {}{}{}", known(file), line, known(function), text.data(),
+           error ? ": " : "", error ? snd_strerror(error) : "");
+}
+
 /// SDL_mixer, as seen from the one thread that uses it.
 class Mixer {
  public:
   Mixer() {
+    snd_lib_error_set_handler(LogAlsaMessage);
     started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = started_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-    if (open_) Mix_AllocateChannels(kChannels);
+    if (open_) {
+      Mix_AllocateChannels(kChannels);
+    } else {
+      LogDebug("There is no sound device, so the game runs silent: {}", SDL_GetError());
+    }
   }
 
   ~Mixer() {
