@@ -11,8 +11,8 @@ constexpr Budget kMedianClosetFrame{25, "fills"};
 constexpr Budget kFrameWithoutDrawing{1, "ms"};
 constexpr Budget kWorstFrame{50, "ms"};
 constexpr Budget kOpeningCloset{1, "s"};
-constexpr Budget kSmallDab{9, "µs"};
-constexpr Budget kLargeDab{60, "µs"};
+/// Against libmypaint drawing the same dabs in the same run, both timed in whole strokes.
+constexpr Budget kDab{0.6, "× libmypaint"};
 /// Against a bare write, flush and rename of the same values, as JSON under AES.
 constexpr Budget kSavedValue{1.5, "bare"};
 constexpr Budget kSavingDesign{150, "ms"};

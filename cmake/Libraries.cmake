@@ -15,6 +15,8 @@ pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(FreeXl REQUIRED IMPORTED_TARGET freexl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Yaml REQUIRED IMPORTED_TARGET yaml-cpp)
+# The dab benchmark's peer.
+pkg_check_modules(MyPaint REQUIRED IMPORTED_TARGET libmypaint)
 
 find_library(JEMALLOC_LIBRARY jemalloc REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
