@@ -126,7 +126,7 @@ class BalanceTest : public FlowFixture,
       return items.IsUnlock(ItemGroupType::Buff, id);
     });
     check("BrushConfig", [&](const Json& row, const std::string& id) {
-      return items.IsUnlock(ItemGroupType(RowInt(row, "StepSubType")), id);
+      return items.IsUnlock(ItemGroupType(RowInt(row, {"BrushConfig", "StepSubType"})), id);
     });
     check("MapConfig", [](const Json& row, const std::string& id) {
       return Get<MapManager>()->IsUnlock(id, RowText(row, "PriceID"));

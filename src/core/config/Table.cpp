@@ -30,8 +30,8 @@ std::string RowText(const Json& row, std::string_view column, std::string_view f
   return RowOptionalText(row, column).value_or(std::string(fallback));
 }
 
-int RowInt(const Json& row, std::string_view column, int fallback) {
-  const Json& value = MemberOf(row, column);
+int RowInt(const Json& row, IntegerColumn column, int fallback) {
+  const Json& value = MemberOf(row, column.Name());
   return (value.is_string() ? engine::ParseInt(value.get<std::string>()) : JsonAs<int>(value))
       .value_or(fallback);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/config/IntegerColumns.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
@@ -20,7 +21,7 @@ const engine::Json* FindRow(const engine::Json& rows, std::string_view id);
 std::optional<std::string> RowOptionalText(const engine::Json& row, std::string_view column);
 std::string RowText(const engine::Json& row, std::string_view column,
                     std::string_view fallback = {});
-int RowInt(const engine::Json& row, std::string_view column, int fallback = 0);
+int RowInt(const engine::Json& row, IntegerColumn column, int fallback = 0);
 float RowFloat(const engine::Json& row, std::string_view column, float fallback = 0);
 
 /// The typed records of one table, each built from its row on first use. A Record has a text `ID`

@@ -21,7 +21,7 @@ MaterialData::MaterialData(const std::string& textureName, const std::string& ba
 
 ClothSplitData::ClothSplitData(const engine::Json& row)
     : ID(RowText(row, "ID")),
-      ClothSubType(static_cast<::ClothSubType>(RowInt(row, "ClothSubType"))),
+      ClothSubType(static_cast<::ClothSubType>(RowInt(row, {"ClothSplitConfig", "ClothSubType"}))),
       BuffGroupID(RowText(row, "BuffGroupID", "P")) {
   const std::string prefix = fmt::format("{}_{}_", engine::EnumName(ClothSubType), ID);
   PrefabName = prefix + "Entity";

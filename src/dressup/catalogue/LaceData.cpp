@@ -4,5 +4,5 @@
 
 LaceData::LaceData(const engine::Json& row)
     : ItemBaseData(row, ::ItemGroupType::Buff,
-                   static_cast<::StepSubType>(RowInt(row, "StepSubType", -1))),
+                   static_cast<::StepSubType>(RowInt(row, {"LaceConfig", "StepSubType"}, -1))),
       PrefabName(RowText(row, "PrefabName")) {}

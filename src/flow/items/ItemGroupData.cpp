@@ -8,8 +8,8 @@
 ItemGroupData::ItemGroupData(::ItemGroupType type, const engine::Json& row)
     : ID(RowText(row, "ID")),
       ItemGroupType(type),
-      Weight(RowInt(row, "Weight")),
-      Score(RowInt(row, "Score")),
+      Weight(RowInt(row, {"ItemGroupConfig", "Weight"})),
+      Score(RowInt(row, {"ItemGroupConfig", "Score"})),
       ItemIDList(Helper::ListString(RowText(row, "IDList"))) {}
 
 std::optional<std::string> ItemGroupData::RandomItemID() { return drawn_ = RandomID(ItemIDList); }

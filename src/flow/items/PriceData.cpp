@@ -7,10 +7,10 @@
 
 PriceData::PriceData(const engine::Json& row)
     : ID(RowText(row, "ID")),
-      Price(RowInt(row, "Price")),
+      Price(RowInt(row, {"PriceConfig", "Price"})),
       Des(SC::GetC<MessageManager>()->GetMessageWithDefault(RowText(row, "Des"), "")),
       UIImage(SmallManager::LoadSprite(RowText(row, "UIImage"))),
-      PaymentType(::PaymentType(RowInt(row, "PaymentType"))),
+      PaymentType(::PaymentType(RowInt(row, {"PriceConfig", "PaymentType"}))),
       RandomPrice(RowOptionalText(row, "RandomPrice")) {}
 
 int PriceData::GetRandomPrice() const {

@@ -13,7 +13,7 @@ constexpr int kDefaultNeed = 3;
 
 /// A day that needed nothing would never stop passing.
 int NeedOf(const engine::Json* row) {
-  return row ? std::max(RowInt(*row, "NeedCloth"), 1) : kDefaultNeed;
+  return row ? std::max(RowInt(*row, {"GameDayConfig", "NeedCloth"}), 1) : kDefaultNeed;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ const engine::Json* GameDayManager::GetData(int day) const {
   if (day < 0) day = GetNowDayI();
   const engine::Json* found = nullptr;
   for (const engine::Json& row : config) {
-    if (RowInt(row, "Day") <= day) found = &row;
+    if (RowInt(row, {"GameDayConfig", "Day"}) <= day) found = &row;
   }
   return found;
 }

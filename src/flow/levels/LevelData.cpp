@@ -4,10 +4,10 @@
 
 LevelData::LevelData(const engine::Json& row)
     : ID(RowText(row, "ID")),
-      MaxLevel(RowInt(row, "MaxLevel")),
+      MaxLevel(RowInt(row, {"LevelConfig", "MaxLevel"})),
       RequireGroupID(RowText(row, "RequireGroupID")),
-      ScoreToGold(RowInt(row, "ScoreToGold")),
-      BaseGold(RowInt(row, "BaseGold")),
-      Exp(RowInt(row, "Exp")),
-      RewardItemGroupType(ItemGroupType(RowInt(row, "ItemGroupType"))),
+      ScoreToGold(RowInt(row, {"LevelConfig", "ScoreToGold"})),
+      BaseGold(RowInt(row, {"LevelConfig", "BaseGold"})),
+      Exp(RowInt(row, {"LevelConfig", "Exp"})),
+      RewardItemGroupType(ItemGroupType(RowInt(row, {"LevelConfig", "ItemGroupType"}))),
       RewardItemID(RowText(row, "ItemID")) {}

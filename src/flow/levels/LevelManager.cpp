@@ -61,7 +61,7 @@ const engine::Json& LevelManager::RowsOf(ModeType mode) const {
 std::optional<std::string> LevelManager::GetIDByLevel(ModeType mode, int level) const {
   std::optional<std::string> id;
   for (const engine::Json& row : RowsOf(mode)) {
-    if (RowInt(row, "MaxLevel") <= level) id = RowText(row, "ID");
+    if (RowInt(row, {"LevelConfig", "MaxLevel"}) <= level) id = RowText(row, "ID");
   }
   return id;
 }

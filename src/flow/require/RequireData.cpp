@@ -10,7 +10,8 @@
 #include "flow/items/ItemGroupManager.h"
 
 RequireData::RequireData(const engine::Json& row)
-    : ID(RowText(row, "ID")), ClientType(RequireType(RowInt(row, "ClientType"))) {
+    : ID(RowText(row, "ID")),
+      ClientType(RequireType(RowInt(row, {"RequireConfig", "ClientType"}))) {
   if (ClientType == RequireType::Random) {
     InitRandomData(row);
   } else {
@@ -26,7 +27,7 @@ void RequireData::InidFixedData(const engine::Json& row) {
   }
   UIImage = SmallManager::LoadSprite(RowText(row, "UIImage"));
   if (ClientType != RequireType::Vip) return;
-  TotalGold = RowInt(row, "TotalGold");
+  TotalGold = RowInt(row, {"RequireConfig", "TotalGold"});
   if (count > 0) Gold = int(std::ceil(double(TotalGold) / double(count)));
 }
 

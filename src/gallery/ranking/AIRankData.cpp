@@ -8,7 +8,7 @@
 #include "core/types/StoreKeyLocal.h"
 
 AIRankData::AIRankData(const engine::Json& row)
-    : star(RowInt(row, "Star")),
+    : star(RowInt(row, {"RankConfig", "Star"})),
       HeartStr(RowText(row, "Heart")),
       imageName(RowText(row, "UIImage")) {
   ID = ClothIndex = RowText(row, "ID");

@@ -78,7 +78,8 @@ std::string RankManager::GetRankLevel(const RankData& data) {
 
 int RankManager::GetHeartByStar(HeartType type, int star) const {
   for (const Json& row : MemberOf(ConfigList, engine::EnumName(type))) {
-    if (RowInt(row, "Star") == star) return Helper::RandomIntBothByStr(RowText(row, "Heart"));
+    if (RowInt(row, {"RankConfig", "Star"}) == star)
+      return Helper::RandomIntBothByStr(RowText(row, "Heart"));
   }
   return 0;
 }

@@ -12,8 +12,8 @@ engine::TexturePtr TextureOf(const engine::Json& row, std::string_view column) {
   return sprite ? sprite->texture : nullptr;
 }
 
-StepSubType SubStepOf(const engine::Json& row) {
-  return static_cast<StepSubType>(RowInt(row, "StepSubType"));
+StepSubType SubStepOf(const engine::Json& row, IntegerColumn column) {
+  return static_cast<StepSubType>(RowInt(row, column));
 }
 
 ItemGroupType FamilyOf(StepSubType type) {
@@ -23,13 +23,14 @@ ItemGroupType FamilyOf(StepSubType type) {
 }  // namespace
 
 BrushData::BrushData(const engine::Json& row)
-    : ItemBaseData(row, FamilyOf(SubStepOf(row)), SubStepOf(row)),
+    : ItemBaseData(row, FamilyOf(SubStepOf(row, {"BrushConfig", "StepSubType"})),
+                   SubStepOf(row, {"BrushConfig", "StepSubType"})),
       AlbedoTex(TextureOf(row, "AlbedoTex")),
       ShapeTex(TextureOf(row, "ShapeTex")) {}
 
 BrushGroupData::BrushGroupData(const engine::Json& row)
     : ID(RowText(row, "ID")),
-      Radius(RowInt(row, "Radius") / 10.f),
+      Radius(RowInt(row, {"PaintConfig", "Radius"}) / 10.f),
       Spacing(RowFloat(row, "Spacing")),
       DefaultID(RowText(row, "DefaultID")),
-      StepSubType(SubStepOf(row)) {}
+      StepSubType(SubStepOf(row, {"PaintConfig", "StepSubType"})) {}

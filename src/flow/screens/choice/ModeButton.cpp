@@ -23,8 +23,9 @@ std::string ModeButton::UnlockProperty() const {
   return StoreKeyLocal::ModeUnlock + engine::EnumName(modeType);
 }
 
-int ModeButton::Threshold(std::string_view key) const {
-  return ValueOr(key, SC::GetC<GameModeManager>()->GetModeV(engine::EnumName(modeType), key), 1);
+int ModeButton::Threshold(IntegerColumn key) const {
+  const std::string_view name = key.Name();
+  return ValueOr(name, SC::GetC<GameModeManager>()->GetModeV(engine::EnumName(modeType), name), 1);
 }
 
 void ModeButton::Open() {

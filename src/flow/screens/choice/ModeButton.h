@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/IntegerColumns.h"
 #include "core/types/ModeType.h"
 #include "engine/scene/Component.h"
 
@@ -21,7 +22,7 @@ class ModeButton : public engine::Component {
   /// What is announced when the mode opens.
   std::string UnlockProperty() const;
   /// The day or the stars that the mode's table asks for under that key; 1 when it names none.
-  int Threshold(std::string_view key) const;
+  int Threshold(IntegerColumn key) const;
   /// For good, with a flourish.
   void Open();
   void ShowLockState();

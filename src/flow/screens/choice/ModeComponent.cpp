@@ -18,7 +18,7 @@ void ModeComponent::OnCreate() {
 void ModeComponent::RefreshModeLock() {
   if (IsInert()) return;
   if (!IsUnlocked()) {
-    const int day = Threshold(StoreKeyLocal::ModeUnlockDay);
+    const int day = Threshold({"ModeConfig", StoreKeyLocal::ModeUnlockDay});
     if (SC::GetC<GameDayManager>()->GetNowDayI() >= day) {
       Open();
     } else {

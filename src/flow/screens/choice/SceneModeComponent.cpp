@@ -56,7 +56,7 @@ void SceneModeComponent::OnStart() {
 void SceneModeComponent::StarChange() {
   if (IsUnlocked()) return;
   const int stars = SC::GetC<RoleManager>()->GetAllStar();
-  const int need = Threshold(StoreKeyLocal::ModeUnlockStar);
+  const int need = Threshold({"ModeConfig", StoreKeyLocal::ModeUnlockStar});
   if (stars >= need) {
     Unlock();
   } else {

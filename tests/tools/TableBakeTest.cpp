@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "baker/data/Tables.h"
+#include "core/config/Table.h"
+#include "engine/base/Files.h"
+#include "support/Paths.h"
+
+namespace baker {
+namespace {
+
+using testing::HasSubstr;
+
+class TableBake : public testing::Test {
+ protected:
+  std::string FaultsOf(const std::string& file, const std::string& yaml) {
+    std::filesystem::remove_all(root / "content");
+    root.Write("content/tables/" + file, yaml);
+    Faults faults;
+    BakeTables(folders, faults);
+    return faults.Lines();
+  }
+
+  TempFolder root;
+  const Folders folders{root / "content", root / "build"};
+};
+
+TEST_F(TableBake, AFractionInAColumnReadAsAWholeNumberIsRefusedWithFileRowAndColumn) {
+  const struct {
+    const char* file;
+    const char* yaml;
+    const char* fault;
+  } cases[] = {
+      {"PaintConfig.yaml", "all:\n  - {ID: \"1\", Radius: 4}\n  - {ID: \"1\", Radius: 6.2}\n",
+       "PaintConfig.yaml:3: row \"1\", column \"Radius\": 6.2 has a fraction"},
+      {"PaintConfig.yaml", "all:\n  - ID: \"2\"\n    Spacing: 8\n    StepSubType: 10.5\n",
+       "PaintConfig.yaml:2: row \"2\", column \"StepSubType\": 10.5 has a fraction"},
+      {"LevelConfig.yaml", "Normal:\n  - {ID: \"3\", BaseGold: 1e-1}\n",
+       "LevelConfig.yaml:2: row \"3\", column \"BaseGold\": 1e-1 has a fraction"},
+      {"ModeConfig/PubConfig.yaml", "StepGroupID: \"1\"\nModeUnlockStar: 6.5\n",
+       "PubConfig.yaml:2: key \"ModeUnlockStar\": 6.5 has a fraction"},
+      {"PaintConfig.yaml", "all: [{ID: \"1\", Radius: 15.0, Spacing: 6.5, StepSubType: 1e1}]",
+       nullptr},
+      {"PaintConfig.yaml", "all: [{ID: \"1\", Radius: \"4.4\"}]", nullptr},
+      {"ClothConfig.yaml", "all: [{ID: \"1\", Radius: 4.4}]", nullptr},
+      {"ModeConfigs.yaml", "ModeUnlockStar: 6.5", nullptr}};
+  for (const auto& [file, yaml, fault] : cases) {
+    SCOPED_TRACE(yaml);
+    if (fault) {
+      EXPECT_THAT(FaultsOf(file, yaml), HasSubstr(fault));
+    } else {
+      EXPECT_EQ(FaultsOf(file, yaml), "");
+    }
+  }
+}
+
+TEST_F(TableBake, AWholeNumberWithAPointReadsAsThatNumber) {
+  ASSERT_EQ(FaultsOf("PaintConfig.yaml", "all: [{ID: \"1\", Radius: 15.0}]"), "");
+  const auto baked =
+      engine::Json::parse(engine::ReadFile(folders.Assets() / "Config/PaintConfig.json").value());
+  EXPECT_EQ(RowInt(baked["all"][0], {"PaintConfig", "Radius"}), 15);
+}
+
+}  // namespace
+}  // namespace baker
