@@ -5,6 +5,7 @@
 #include "core/registry/SC.h"
 #include "core/storage/RoleData.h"
 #include "core/types/StoreKeyLocal.h"
+#include "dressup/garment/ClothComponent.h"
 #include "dressup/garment/ClothManager.h"
 #include "dressup/garment/screens/ClothPageView.h"
 #include "engine/painting/Materials.h"
@@ -45,10 +46,15 @@ void PaintManager::CreatePaintItems() {
     if (!part.ClothSplitData) continue;
     const auto& materials = part.ClothSplitData->MaterialDataList;
     const auto renderers = cloth->GetClothSplitItem(part.ClothSubType);
+    const Node* piece = cloth->GetClothItem(part.ClothSubType);
+    const auto* pieceParts = piece ? piece->Get<ClothComponent>() : nullptr;
     for (size_t i = 0; i < materials.size(); ++i) {
       const engine::Handle<Node> panel = i < renderers.size() ? renderers[i]->GetNode() : nullptr;
+      // Back from a later step, the piece still shows the painting of its previous surface.
+      const engine::TexturePtr painting =
+          panel && pieceParts ? pieceParts->PaintingOf(*renderers[i]) : nullptr;
       const bool last = &part == &garment->SubDataList.back() && i + 1 == materials.size();
-      CreatePaintItem(materials[i],
+      CreatePaintItem(materials[i], painting,
                       [=, this, type = part.ClothSubType, picture = materials[i].V](Node* surface) {
                         if (panel) CopyPaintMaterial(surface, panel);
                         SetPaintItemParent(type, surface, picture);
@@ -100,13 +106,14 @@ void PaintManager::ChangeHitImage(StepSubType type) {
                        brush->ShapeTex);
 }
 
-void PaintManager::CreatePaintItem(const MaterialData& materialData, NodeCallback action) {
+void PaintManager::CreatePaintItem(const MaterialData& materialData, engine::TexturePtr painting,
+                                   NodeCallback action) {
   const auto prepare = [=, tint = SC::GetC<ClothManager>()->ClothColor](Node* surface) {
     // A surface from the pool still shares its material with the piece that it last painted.
     for (auto* cloner : surface->GetAllInChildren<engine::MaterialCloner>()) cloner->Clone();
     for (auto* texture : surface->GetAllInChildren<engine::PaintableTexture>()) {
       texture->SetMask(materialData.M);
-      texture->Replace(materialData.V, tint);
+      texture->Replace(materialData.V, tint, painting);
     }
     action(surface);
   };

@@ -33,7 +33,8 @@ class PaintManager : public Singleton<PaintManager> {
   void CallbackBrushID(const std::optional<std::string>& ID = {});
 
   void Start();
-  /// Makes the current garment's flat surfaces and hands them to the main screen's pager.
+  /// Makes the current garment's flat surfaces and hands them to the main screen's pager. A piece
+  /// painted in an earlier paint step of the level gets surfaces that start from that painting.
   void CreatePaintItems();
   void SubStepChange();
   void StepBack();
@@ -48,7 +49,9 @@ class PaintManager : public Singleton<PaintManager> {
   void BrushIDChange();
   void ChangeHitImage(StepSubType type);
 
-  void CreatePaintItem(const MaterialData& materialData, NodeCallback action);
+  /// Without `painting` the surface starts clean.
+  void CreatePaintItem(const MaterialData& materialData, engine::TexturePtr painting,
+                       NodeCallback action);
   static void CopyPaintMaterial(engine::Node* paintItem, engine::Node* entityItem);
   static void SetPaintItemParent(ClothSubType type, engine::Node* paintItem,
                                  engine::TexturePtr tex);

@@ -331,9 +331,6 @@ TEST(Level, TabsArrowsAndPreviewsAgreeOnThePage) {
   EXPECT_FALSE(game.Active("Item(Clone)/RBtn"));
   game.Tap("Btn(Clone)[0]");
   EXPECT_TRUE(game.Active("ViewPoint/Content/Item(Clone)[0]/Choose"));
-
-  play.Next();
-  EXPECT_FALSE(game.Active("BuffGroup/LastBtn")) << "going back would wipe the painting";
 }
 
 }  // namespace

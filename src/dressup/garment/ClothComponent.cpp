@@ -74,6 +74,12 @@ void ClothComponent::ResetMaterial() {
   for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetSharedMaterial(OldMaterialList[i]);
 }
 
+engine::TexturePtr ClothComponent::PaintingOf(const Renderer& renderer) const {
+  const engine::MaterialPtr shown = renderer.SharedMaterial();
+  if (!shown || std::ranges::find(OldMaterialList, shown) != OldMaterialList.end()) return nullptr;
+  return shown->GetTexture();
+}
+
 void ClothComponent::RefeshBonesAndCollider(Node* playerNode, ClothSubType type) {
   if (!SC::GetC<ClothManager>()->GetBones()) return SetTransform(type);
   Node* skeletonRoot = FindSkeletonRoot(playerNode);

@@ -7,8 +7,9 @@
 #include "engine/render/Resources.h"
 
 namespace engine {
+class Renderer;
 class SkinnedMeshRenderer;
-}
+}  // namespace engine
 struct Entity;
 
 /// A garment piece. Its renderers are the children of its first child, the main part, and perhaps
@@ -32,6 +33,9 @@ class ClothComponent : public engine::Component {
   void CloneMaterial(engine::Node* item);
   /// Takes back its own materials from the flat surfaces that it has come to share.
   void ResetMaterial();
+  /// The painting of the flat surface whose material `renderer` still shares from an earlier paint
+  /// step; null while it shows its own material.
+  engine::TexturePtr PaintingOf(const engine::Renderer& renderer) const;
 
   /// Binds the piece to the skeleton below `playerNode`, or places it by the developers'
   /// placements while ClothManager's switch "Bones" is off.

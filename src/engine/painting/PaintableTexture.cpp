@@ -18,7 +18,7 @@ Bitmap PixelsAtSize(const TexturePtr& picture, IVec2 size) {
 
 }  // namespace
 
-void PaintableTexture::Replace(const TexturePtr& picture, Color tint) {
+void PaintableTexture::Replace(const TexturePtr& picture, Color tint, const TexturePtr& painting) {
   Require(width > 0 && height > 0, "a paintable texture needs a size");
   if (fabric_.Size() != IVec2(width, height)) chart_ = nullptr;
   fabric_ = PixelsAtSize(picture, {width, height});
@@ -26,7 +26,8 @@ void PaintableTexture::Replace(const TexturePtr& picture, Color tint) {
     for (Color32& texel : fabric_.Pixels()) texel = (Color::From(texel) * tint).To32();
   }
   maskApplied_ = false;
-  texture_ = Texture::Create(fabric_, picture ? picture->name : "");
+  texture_ = Texture::Create(painting ? PixelsAtSize(painting, {width, height}) : fabric_,
+                             picture ? picture->name : "");
   if (const MaterialPtr material = FindMaterial(GetNode())) {
     material->SetTexture(kMainTexture, texture_);
   }

@@ -18,7 +18,9 @@ class PaintableTexture : public Component {
   void Clear() { Replace(nullptr); }
   /// Starts again from `picture` (white when null) times `tint`, in a new texture: whoever still
   /// holds the previous one keeps that painting, and neither paint nor undo shows there any more.
-  void Replace(const TexturePtr& picture, Color tint = {});
+  /// With `painting` the new texture starts as a copy of that, at this size, over the same fabric:
+  /// paint made on it before carries on here.
+  void Replace(const TexturePtr& picture, Color tint = {}, const TexturePtr& painting = {});
   /// Paint reaches a texel by the mask's red times its alpha there; everywhere when null.
   void SetMask(TexturePtr mask);
 

@@ -89,6 +89,23 @@ TEST_F(FlatPainting, PaintKeepsToTheMaskAndDyesTheFabric) {
   EXPECT_EQ(TexelAt({-3, 0}).a, 77);
 }
 
+TEST_F(FlatPainting, PaintCarriedOverToANewTextureGoesOnOverTheSameFabric) {
+  Bitmap fabric(512, 512, kWhite);
+  fabric.Draw(Bitmap(8, 512, {128, 128, 128, 255}), 124, 0);
+  cloth->Replace(Texture::Create(fabric));
+  Swipe({-4, 1}, {4, 1});
+  const TexturePtr painting = cloth->Current();
+
+  cloth->Replace(Texture::Create(fabric), Color::White(), painting);
+  EXPECT_NE(cloth->Current(), painting);
+  EXPECT_THAT(TexelAt({1, 1}), IsNear(kRed));
+  brush->color = Color::From(kBlue);
+  Swipe({-4, 1}, {4, 1});
+  EXPECT_THAT(TexelAt({1, 1}), IsNear(kBlue));
+  EXPECT_THAT(TexelAt({-2, 1}), IsNear(Color32{0, 0, 128, 255})) << "the seam";
+  EXPECT_THAT(painting->Pixels().At(320, 320), IsNear(kRed)) << "the old texture keeps its paint";
+}
+
 TEST_F(FlatPainting, APatternStaysPutFromStrokeToStroke) {
   brush->blend = {PaintBlend::Mode::ReplaceCustom, {}, Halves(128)};
   Swipe({-3, 1}, {3, 1});

@@ -61,12 +61,9 @@ void GameGUIBase::StopFollowingSteps() {
 }
 
 void GameGUIBase::RefeshGroupActive(StepType type) {
-  const bool onModel = GameSetting::Ins()->PaintOnModel;
   PaintGroup->SetActive(type == StepType::Paint);
   BuffGroup->SetActive(type == StepType::Buff);
-  PaintClothPanel->SetActive(!onModel);
-  // Flat painting begins with clean surfaces, so going back to it would wipe the player's work.
-  BuffGroup->At("LastBtn")->SetActive(onModel);
+  PaintClothPanel->SetActive(!GameSetting::Ins()->PaintOnModel);
 }
 
 bool GameGUIBase::IsClothChosen() {
