@@ -10,6 +10,7 @@ void MeasureLaunch(Report& report);
 void MeasureLevels(Report& report);
 void MeasureCloset(Report& report);
 void MeasureRanking(Report& report);
+void MeasurePicking(Report& report);
 void MeasureGrowth(Report& report);
 void MeasureBake(Report& report);
 void MeasureRebuild(Report& report);

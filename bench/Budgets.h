@@ -20,6 +20,9 @@ constexpr Budget kLaunch{1, "s"};
 constexpr Budget kLaunchWithDesigns{2, "s"};
 constexpr Budget kPeakMemory{350, "MB"};
 constexpr Budget kMemoryGrowth{10, "MB"};
+/// Resident memory three seconds after a picture was picked for the gallery brush, above what it
+/// was before.
+constexpr Budget kPickedPictureHeld{20, "MB"};
 constexpr Budget kBake{60, "s"};
 constexpr Budget kRebuild{15, "s"};
 constexpr Budget kCleanBuild{300, "s"};

@@ -11,12 +11,17 @@ struct Benchmark {
   bool onlyOnRequest = false;
 };
 
-const Benchmark kBenchmarks[] = {
-    {"dab", MeasureDabs},        {"value", MeasureSavedValue},
-    {"launch", MeasureLaunch},   {"level", MeasureLevels},
-    {"closet", MeasureCloset},   {"ranking", MeasureRanking},
-    {"growth", MeasureGrowth},   {"bake", MeasureBake},
-    {"rebuild", MeasureRebuild}, {"clean-build", MeasureCleanBuild, true}};
+const Benchmark kBenchmarks[] = {{"dab", MeasureDabs},
+                                 {"value", MeasureSavedValue},
+                                 {"launch", MeasureLaunch},
+                                 {"level", MeasureLevels},
+                                 {"closet", MeasureCloset},
+                                 {"ranking", MeasureRanking},
+                                 {"pick", MeasurePicking},
+                                 {"growth", MeasureGrowth},
+                                 {"bake", MeasureBake},
+                                 {"rebuild", MeasureRebuild},
+                                 {"clean-build", MeasureCleanBuild, true}};
 
 }  // namespace
 

@@ -183,8 +183,9 @@ TEST(Level, AGalleryPictureBecomesAStampAndABadFileLeavesItAsItWas) {
     game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
     game.Wait(0.5f);
   };
+  // It is decoded on another core, which may take longer than the wait.
   pick(engine::EncodePng(engine::Bitmap(3000, 2000, {0, 0, 255, 255})));
-  EXPECT_TRUE(game.Active("Gallery/Item/Choose"));
+  game.Until("Gallery/Item/Choose");
   game.Tap("Chartlet/CloseBtn");
   EXPECT_FALSE(game.Active("Gallery/Item/Choose"));
 

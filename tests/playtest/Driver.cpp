@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "core/registry/SC.h"
 #include "core/storage/RoleData.h"
 #include "engine/Application.h"
+#include "engine/assets/Loader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Png.h"
 #include "engine/base/Strings.h"
@@ -122,6 +124,9 @@ engine::Json Driver::Execute(const std::string& line) {
 }
 
 void Driver::Step() {
+  constexpr std::chrono::microseconds kStepTime(1'000'000 / kStepsPerSecond);
+  if (engine::Loader::Get().IsWorkingAside()) std::this_thread::sleep_until(lastStep_ + kStepTime);
+  lastStep_ = std::chrono::steady_clock::now();
   const auto step = [this] { application_.Step(1.f / kStepsPerSecond); };
   timer_ ? timer_->Time(step) : step();
 }

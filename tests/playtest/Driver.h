@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <set>
@@ -16,7 +17,8 @@ class Application;
 class Words;
 
 /// Plays an application by commands, at a fixed 60 steps a second; docs/testing.md lists them.
-/// Make it before the scene is filled, so that it hears the log from the start.
+/// While a load waits for work on another core, the steps take no less than their real time, as
+/// on a device. Make it before the scene is filled, so that it hears the log from the start.
 class Driver {
  public:
   explicit Driver(engine::Application& application) : application_(application) {}
@@ -59,4 +61,5 @@ class Driver {
   std::set<int> fingers_;
   /// Set while every frame is drawn and timed.
   std::optional<FrameTimer> timer_;
+  std::chrono::steady_clock::time_point lastStep_;
 };

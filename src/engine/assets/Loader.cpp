@@ -1,5 +1,6 @@
 #include "engine/assets/Loader.h"
 
+#include <algorithm>
 #include <future>
 
 #include "engine/assets/Archive.h"
@@ -98,15 +99,21 @@ void Loader::LoadClip(std::string_view address, Answer<std::shared_ptr<AudioClip
   });
 }
 
-void Loader::Enqueue(Pace pace, std::function<void()> finish) {
+bool Loader::IsWorkingAside() const {
+  return std::ranges::any_of(requests_, [](const Request& r) { return r.ready && !r.ready(); });
+}
+
+void Loader::Enqueue(Pace pace, std::function<void()> finish, std::function<bool()> ready) {
   const long frame = Scene::Current().FrameCount();
-  requests_.push_back({pace == Pace::Soon ? frame : frame + 1, std::move(finish)});
+  requests_.push_back(
+      {pace == Pace::Soon ? frame : frame + 1, std::move(finish), std::move(ready)});
 }
 
 void Loader::FinishDue() {
   const long frame = Scene::Current().FrameCount();
   for (int count = 0; count < kMostLoadsPerFrame; ++count) {
     if (requests_.empty() || requests_.front().firstFrame > frame) return;
+    if (requests_.front().ready && !requests_.front().ready()) return;
     const Request request = std::move(requests_.front());
     requests_.pop_front();
     request.finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -54,19 +55,37 @@ class Loader : public Tracked {
   /// An MP3 file.
   void LoadClip(std::string_view address, Answer<std::shared_ptr<AudioClip>> answer);
 
+  /// Runs `work` on another core. It answers in a later frame once `work` is done, so frames go on
+  /// meanwhile and the loads asked after it wait for it. `work` must touch nothing that the main
+  /// thread uses.
+  template <class T>
+  void LoadAside(std::function<Loaded<T>()> work, Answer<T> answer);
+
   bool IsIdle() const { return requests_.empty(); }
+  /// Whether some load waits for work on another core that is not done yet.
+  bool IsWorkingAside() const;
 
  private:
   struct Request {
     long firstFrame;
     std::function<void()> finish;
+    /// Empty when the request may finish as soon as it is due.
+    std::function<bool()> ready;
   };
 
-  void Enqueue(Pace pace, std::function<void()> finish);
+  void Enqueue(Pace pace, std::function<void()> finish, std::function<bool()> ready = {});
   void FinishDue();
 
   std::deque<Request> requests_;
   std::map<std::filesystem::path, std::shared_future<Loaded<std::shared_ptr<Archive>>>> ahead_;
 };
+
+template <class T>
+void Loader::LoadAside(std::function<Loaded<T>()> work, Answer<T> answer) {
+  const auto result = std::async(std::launch::async, std::move(work)).share();
+  Enqueue(
+      Pace::LaterFrame, [result, answer] { answer(result.get()); },
+      [result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+}
 
 }  // namespace engine

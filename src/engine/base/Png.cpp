@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -42,12 +45,17 @@ bool ReadHeader(png_structp png, png_infop info) {
   return true;
 }
 
-bool ReadPixels(png_structp png, png_infop info, Bitmap& bitmap) {
-  if (setjmp(png_jmpbuf(png))) return false;
+/// Every kind of PNG pixel becomes a Color32.
+void AskForColor32(png_structp png) {
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+}
+
+bool ReadPixels(png_structp png, png_infop info, Bitmap& bitmap) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  AskForColor32(png);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   bitmap = Bitmap(png_get_image_width(png, info), png_get_image_height(png, info));
@@ -55,6 +63,37 @@ bool ReadPixels(png_structp png, png_infop info, Bitmap& bitmap) {
     for (int y = bitmap.Height() - 1; y >= 0; --y) png_read_row(png, &bitmap.At(0, y).r, nullptr);
   }
   png_read_end(png, info);
+  return true;
+}
+
+bool ReadHeaderForColor32(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  AskForColor32(png);
+  png_read_update_info(png, info);
+  return true;
+}
+
+/// `row` holds a whole row. Each pass of an interlaced file is a smaller picture of its own, whose
+/// rows libpng hands over in order and skips when they are empty.
+bool ReadRuns(png_structp png, png_infop info, Color32* row, const PngRun& pixels) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  const int width = png_get_image_width(png, info);
+  const int height = png_get_image_height(png, info);
+  const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+  for (int pass = 0; pass < (interlaced ? PNG_INTERLACE_ADAM7_PASSES : 1); ++pass) {
+    const int columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
+    const int rows = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+    if (columns == 0) continue;
+    const int x = interlaced ? PNG_PASS_START_COL(pass) : 0;
+    const int step = interlaced ? 1 << PNG_PASS_COL_SHIFT(pass) : 1;
+    for (int i = 0; i < rows; ++i) {
+      png_read_row(png, &row->r, nullptr);
+      const int y = interlaced ? PNG_PASS_START_ROW(pass) + (i << PNG_PASS_ROW_SHIFT(pass)) : i;
+      pixels(x, y, step, {row, size_t(columns)});
+    }
+  }
+  png_read_end(png, nullptr);
   return true;
 }
 
@@ -102,5 +141,25 @@ std::optional<PngImage> DecodePng(std::string_view bytes) {
 }
 
 std::optional<PngHeader> DecodePngHeader(std::string_view bytes) { return Decode(bytes, nullptr); }
+
+bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVec2)>& start,
+                 const PngRun& pixels) {
+  const auto close = [](FILE* stream) { std::fclose(stream); };
+  const std::unique_ptr<FILE, decltype(close)> stream(std::fopen(file.c_str(), "rb"), close);
+  if (!stream) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, stream.get());
+  bool whole = false;
+  if (ReadHeaderForColor32(png, info)) {
+    const IVec2 size(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (png_get_rowbytes(png, info) == size_t(size.x) * sizeof(Color32) && start(size)) {
+      std::vector<Color32> row(size.x);
+      whole = ReadRuns(png, info, row.data(), pixels);
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return whole;
+}
 
 }  // namespace engine

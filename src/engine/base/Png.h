@@ -1,7 +1,10 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,5 +33,14 @@ std::optional<PngImage> DecodePng(std::string_view bytes);
 
 /// What precedes the pixels; `bytes` may be just the start of the file.
 std::optional<PngHeader> DecodePngHeader(std::string_view bytes);
+
+/// Pixels of one row as they come from the file: `run[i]` lies in column `x + i * step` of row `y`,
+/// rows counting from the top. An interlaced file sends each row in several runs.
+using PngRun = std::function<void(int x, int y, int step, std::span<const Color32> run)>;
+
+/// Reads `file` a row at a time, so that its picture is never whole in memory. `start` learns the
+/// size before any pixel, and may refuse it. False when the file is no whole PNG or was refused.
+bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVec2)>& start,
+                 const PngRun& pixels);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/assets/Loader.h"
 #include "engine/base/Bitmap.h"
 #include "engine/render/Resources.h"
 
@@ -28,8 +29,10 @@ void Poll();
 /// Closes the picker without an answer.
 void CancelPick();
 
-/// Reads a PNG or JPEG file, scaled down so that no side exceeds `maxSide`. Null, without
-/// a log line, when the file is no picture, is cut short or is absurdly large.
-TexturePtr Load(const std::filesystem::path& file, int maxSide = 1024);
+/// Reads a PNG or JPEG file on another core, reduced so that no side exceeds `maxSide`, and answers
+/// through the scene's loader. The picture is reduced as it is read, and the memory that reading
+/// takes goes back to the system at once. Null, without a log line, when the file is no picture,
+/// is cut short or is absurdly large.
+void Load(const std::filesystem::path& file, Loader::Answer<TexturePtr> answer, int maxSide = 1024);
 
 }  // namespace engine::gallery

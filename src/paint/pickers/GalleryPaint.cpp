@@ -56,11 +56,14 @@ void GalleryPaint::ChooseGalleryImage() {
 }
 
 void GalleryPaint::LoadPicture(const std::filesystem::path& file) {
-  if (const engine::TexturePtr texture = engine::gallery::Load(file)) {
-    ChangeTexture(texture);
-  } else {
-    engine::LogError("Texture Path Erro:{}", file.string());
-  }
+  const auto loaded = [this, file](const engine::Loaded<engine::TexturePtr>& picture) {
+    if (picture.value) {
+      ChangeTexture(picture.value);
+    } else {
+      engine::LogError("Texture Path Erro:{}", file.string());
+    }
+  };
+  engine::gallery::Load(file, {this, loaded}, kPictureSide);
 }
 
 void GalleryPaint::ChangeTexture(const engine::TexturePtr& texture) {

@@ -23,10 +23,15 @@ class GalleryPaint : public engine::Component {
   std::string BrushID = "Gallery_1";
 
  private:
+  /// The longest side of a picked picture, as of the stamps' own pictures. A larger one would paint
+  /// a little finer, but the brush prepares it on the main thread, in a frame too long.
+  static constexpr int kPictureSide = 256;
+
   void OnCreate() override;
   void OnEnable() override;
   /// Made from the table's row "GalleryImageID"; without that it is logged and null.
   ::BrushData* BrushData();
+  /// Decoded on another core: the brush changes, or the refusal is logged, in a later frame.
   void LoadPicture(const std::filesystem::path& file);
   void RefreshLockState(bool unlocked);
   void RefreshChooseState();

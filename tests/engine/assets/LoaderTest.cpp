@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetFolder.h"
 #include "engine/assets/BuiltIn.h"
@@ -47,6 +51,28 @@ TEST_F(LoaderTest, AnswersLaterAndInTheOrderAsked) {
   EXPECT_THAT(answers, ElementsAre("Sky", "text"));
   scene.Step(0);
   EXPECT_THAT(answers, ElementsAre("Sky", "text", "StartGUI"));
+}
+
+TEST_F(LoaderTest, WorkAsideLetsFramesGoOnAndKeepsTheLaterLoadsWaiting) {
+  folder.Write("Config/Table", "text");
+  std::promise<void> release;
+  std::vector<std::string> answers;
+  loader.LoadAside<std::string>(
+      [done = release.get_future().share()]() -> Loaded<std::string> {
+        done.wait();
+        return {"aside"};
+      },
+      [&](const Loaded<std::string>& loaded) { answers.push_back(loaded.value); });
+  loader.LoadBytes("Config/Table",
+                   [&](const Loaded<std::string>& bytes) { answers.push_back(bytes.value); });
+  for (int frame = 0; frame < 3; ++frame) scene.Step(0);
+  EXPECT_TRUE(answers.empty());
+  release.set_value();
+  for (int frame = 0; answers.size() < 2 && frame < 5000; ++frame) {
+    scene.Step(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_THAT(answers, ElementsAre("aside", "text"));
 }
 
 TEST_F(LoaderTest, AChainFinishesSeveralLinksAFrameButNeverHangsOne) {

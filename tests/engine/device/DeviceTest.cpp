@@ -1,5 +1,8 @@
-#include <stb/stb_image_write.h>
+#include <png.h>
+#include <turbojpeg.h>
+#include <zlib.h>
 
+#include <chrono>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -84,28 +87,127 @@ TEST_F(DeviceTest, APickIsAnsweredOnceInALaterFrame) {
   EXPECT_THAT(answers, testing::ElementsAre(fs::path("cat.png"), std::nullopt));
 }
 
-TEST_F(DeviceTest, LoadsPhotosUprightAndSmallEnoughAndNothingElse) {
-  Bitmap photo(400, 200, kRed);
-  photo.Draw(Bitmap(400, 100, kBlue), 0, 100);
-  const std::string png = EncodePng(photo);
-  const TexturePtr loaded = gallery::Load(data.Write("photo.png", png), 100);
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->Size(), IVec2(100, 50));
-  EXPECT_EQ(loaded->Pixels().At(0, 49), kBlue);
+/// As libjpeg-turbo writes them, at 4:2:0, and with `flags`.
+std::string Jpeg(const Bitmap& picture, int flags = 0) {
+  const tjhandle compressor = tjInitCompress();
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  tjCompress2(compressor, &picture.At(0, 0).r, picture.Width(), 0, picture.Height(), TJPF_RGBA,
+              &jpeg, &size, TJSAMP_420, 90, TJFLAG_BOTTOMUP | flags);
+  std::string bytes(reinterpret_cast<char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(compressor);
+  return bytes;
+}
 
-  const fs::path jpegFile = data / "photo.jpg";
-  stbi_write_jpg(jpegFile.c_str(), 400, 200, 4, photo.Pixels().data(), 90);
-  EXPECT_TRUE(gallery::Load(jpegFile));
-  const std::string jpeg = *ReadFile(jpegFile);
+/// As a phone writes it: EXIF where the JFIF header was.
+std::string WithExif(std::string jpeg) {
+  const size_t jfif = 2 + (uint8_t(jpeg[4]) << 8 | uint8_t(jpeg[5]));
+  return jpeg.replace(2, jfif,
+                      std::string("\xFF\xE1\0\x08"
+                                  "Exif\0\0",
+                                  10));
+}
 
-  std::string giant = png;
-  giant.replace(16, 8, std::string("\0\0\x3F\0\0\0\x3F\0", 8));
-  for (const std::string& bytes :
-       {std::string(), std::string("words"), giant, png.substr(0, png.size() / 2),
-        jpeg.substr(0, jpeg.size() / 2)}) {
-    EXPECT_FALSE(gallery::Load(data.Write("bad.png", bytes)));
+/// Interlaced, which the game itself never writes.
+std::string InterlacedPng(const Bitmap& picture) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  const auto append = [](png_structp png, png_bytep data, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
+  };
+  png_set_write_fn(png, &bytes, append, [](png_structp) {});
+  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_bytep> rows;
+  for (int y = picture.Height() - 1; y >= 0; --y) {
+    rows.push_back(const_cast<png_bytep>(&picture.At(0, y).r));
   }
-  EXPECT_FALSE(gallery::Load(data.Path()));
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+/// The header claims 16,128 pixels each way, and its checksum agrees.
+std::string GiantPng(std::string png) {
+  png.replace(16, 8, std::string("\0\0\x3F\0\0\0\x3F\0", 8));
+  const uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(&png[12]), 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = char(sum >> (24 - 8 * i));
+  return png;
+}
+
+/// Claims 30,000 pixels each way.
+std::string GiantJpeg(std::string jpeg) {
+  return jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, "\x75\x30\x75\x30");
+}
+
+TEST_F(DeviceTest, LoadsPicturesReducedAndUprightInALaterFrameInOrderAndRefusesTheRest) {
+  // Blue over red.
+  const auto photo = [](int width, int height) {
+    Bitmap picture(width, height, kRed);
+    picture.Draw(Bitmap(width, height / 2, kBlue), 0, height / 2);
+    return picture;
+  };
+  // Red columns between hidden green ones, whose colour must not show when they are averaged.
+  Bitmap stripes(200, 100, {0, 255, 0, 0});
+  for (int x = 0; x < 200; x += 2) stripes.Draw(Bitmap(1, 100, kRed), x, 0);
+  const std::string png = EncodePng(photo(410, 205));
+  const std::string jpeg = Jpeg(photo(1000, 500));
+
+  struct Case {
+    std::string bytes;
+    IVec2 size{0};
+    Color32 top{}, bottom{};
+  };
+  const Case cases[] = {
+      {png, {100, 50}, kBlue, kRed},
+      {InterlacedPng(photo(300, 150)), {100, 50}, kBlue, kRed},
+      {EncodePng(photo(60, 30)), {60, 30}, kBlue, kRed},
+      {EncodePng(stripes), {100, 50}, {255, 0, 0, 128}, {255, 0, 0, 128}},
+      {WithExif(jpeg), {100, 50}, kBlue, kRed},
+      {Jpeg(photo(800, 400), TJFLAG_PROGRESSIVE), {100, 50}, kBlue, kRed},
+      {""},
+      {"words"},
+      {GiantPng(png)},
+      {GiantJpeg(jpeg)},
+      {png.substr(0, png.size() / 2)},
+      {jpeg.substr(0, jpeg.size() / 2)},
+      {png.substr(0, png.size() - 12)},
+  };
+  std::vector<std::pair<size_t, TexturePtr>> answers;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const fs::path file = data.Write(fmt::format("{}.picture", i), cases[i].bytes);
+    gallery::Load(
+        file, [&, i](const Loaded<TexturePtr>& loaded) { answers.emplace_back(i, loaded.value); },
+        100);
+  }
+  gallery::Load(data.Path(), [&](const Loaded<TexturePtr>& loaded) {
+    answers.emplace_back(std::size(cases), loaded.value);
+  });
+  EXPECT_TRUE(answers.empty());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (answers.size() <= std::size(cases) && std::chrono::steady_clock::now() < deadline) {
+    application.Step(0.1f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  ASSERT_EQ(answers.size(), std::size(cases) + 1);
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const auto& [index, texture] = answers[i];
+    EXPECT_EQ(index, i);
+    if (i == std::size(cases) || cases[i].size == IVec2(0)) {
+      EXPECT_FALSE(texture) << i;
+      continue;
+    }
+    ASSERT_TRUE(texture) << i;
+    const Bitmap& pixels = texture->Pixels();
+    EXPECT_EQ(pixels.Size(), cases[i].size) << i;
+    EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() * 4 / 5), IsNear(cases[i].top)) << i;
+    EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() / 5), IsNear(cases[i].bottom)) << i;
+  }
 }
 
 }  // namespace
