@@ -57,6 +57,57 @@ Color32 SampleBetween(const Bitmap& picture, IVec2 place) {
                                     Mix(at(low.x, high.y), at(high.x, high.y), share.x), share.y));
 }
 
+/// Samples of a stamp along a run, between the texels of the level that suits the dab's size.
+auto StampSamples(const std::vector<Bitmap>& levels, const DabRun& run) {
+  const Bitmap& level = *std::find_if(levels.begin(), levels.end() - 1, [&](const Bitmap& picture) {
+    return glm::length(Vec2(run.step) * Vec2(picture.Size())) < 2;
+  });
+  return [&level, walk = Walk(run.start, run.step, level.Size())]() mutable {
+    return SampleBetween(level, walk.Next());
+  };
+}
+
+/// Samples of a repeating picture along a run, each the nearest texel. `dabToTiles` is as in
+/// `Ink::SetTiling`.
+auto TileSamples(const Bitmap& picture, const glm::mat3x2& dabToTiles, const DabRun& run) {
+  // In copies, since the compiler must assume that writing a texel changes anything it reaches.
+  Walk walk(glm::fract(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
+            picture.Size());
+  return [texels = picture.Pixels().data(), size = picture.Size(), walk]() mutable {
+    const IVec2 at = walk.Next() >> kFractionBits & (size - 1);
+    return texels[at.y * size.x + at.x];
+  };
+}
+
+/// Calls `lay` with a function that gives the outline's strength, from 0 to 255, at each texel of
+/// the walk in turn: that of its texel nearest the place. A walk along one of the outline's rows,
+/// as over a flat surface seen square on, only looks along that row.
+template <class Lay>
+void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
+  if (walk.step.y == 0) {
+    const uint8_t* row =
+        outline + (walk.place.y >> kFractionBits & (kOutlineSide - 1)) * kOutlineSide;
+    lay([row, x = unsigned(walk.place.x), step = unsigned(walk.step.x)]() mutable -> uint32_t {
+      return row[int(std::exchange(x, x + step)) >> kFractionBits & (kOutlineSide - 1)];
+    });
+  } else {
+    lay([&walk, outline]() -> uint32_t {
+      const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
+      return outline[at.y * kOutlineSide + at.x];
+    });
+  }
+}
+
+/// Fills `paint` with what `sample` gives, its alpha scaled by what `strength` gives.
+template <class Sample, class Strength>
+void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength) {
+  for (Color32& texel : paint) {
+    const uint32_t picked = std::bit_cast<uint32_t>(sample());
+    const uint32_t alpha = (picked >> 24) * (strength() + 1) >> 8;
+    texel = std::bit_cast<Color32>((picked & 0x00FFFFFF) | alpha << 24);
+  }
+}
+
 }  // namespace
 
 Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
@@ -93,59 +144,35 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
 
 void Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const {
   // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
-  Walk walk(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
-            Vec2(kOutlineSide - 0.5f));
-  const auto nextStrength = [&walk, outline = outline_.data()]() -> uint32_t {
-    const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
-    return outline[at.y * kOutlineSide + at.x];
-  };
-
-  if (levels_.empty()) {
-    const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
-    for (Color32& texel : paint) texel = std::bit_cast<Color32>(colour | nextStrength() << 24);
-  } else {
-    if (recipe_.placement == Placement::Dab) LayStamp(run, paint);
-    if (recipe_.placement == Placement::Tiled) LayTiles(run, paint);
-    if (recipe_.placement == Placement::Surface) LaySurface(run.texels, size, paint);
-    for (Color32& texel : paint) texel.a = texel.a * (nextStrength() + 1) >> 8;
-  }
+  const Walk outline(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
+                     Vec2(kOutlineSide - 0.5f));
+  WithStrengths(outline, outline_.data(), [&](auto strength) {
+    if (levels_.empty()) {
+      const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
+      for (Color32& texel : paint) texel = std::bit_cast<Color32>(colour | strength() << 24);
+    } else if (recipe_.placement == Placement::Dab) {
+      LayOutlined(paint, StampSamples(levels_, run), strength);
+    } else if (recipe_.placement == Placement::Tiled) {
+      LayOutlined(paint, TileSamples(levels_.front(), dabToTiles_, run), strength);
+    } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
+      LayOutlined(
+          paint,
+          [texel = &picture.At(run.texels.begin, run.texels.y)]() mutable { return *texel++; },
+          strength);
+    } else {
+      Walk walk((Vec2(run.texels.begin, run.texels.y) + 0.5f) / Vec2(size), {1.f / size.x, 0},
+                picture.Size());
+      LayOutlined(
+          paint, [&picture, walk]() mutable { return SampleBetween(picture, walk.Next()); },
+          strength);
+    }
+  });
 
   float exposure = run.start.z;
   if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return;
   for (Color32& texel : paint) {
     texel.a *= glm::clamp(exposure, 0.f, 1.f);
     exposure += run.step.z;
-  }
-}
-
-void Ink::LayStamp(const DabRun& run, std::span<Color32> paint) const {
-  const auto level = std::find_if(levels_.begin(), levels_.end() - 1, [&](const Bitmap& picture) {
-    return glm::length(Vec2(run.step) * Vec2(picture.Size())) < 2;
-  });
-  Walk walk(run.start, run.step, level->Size());
-  for (Color32& texel : paint) texel = SampleBetween(*level, walk.Next());
-}
-
-void Ink::LayTiles(const DabRun& run, std::span<Color32> paint) const {
-  const Bitmap& picture = levels_.front();
-  Walk walk(glm::fract(dabToTiles_ * Vec3(Vec2(run.start), 1)),
-            dabToTiles_ * Vec3(Vec2(run.step), 0), picture.Size());
-  // In locals, since the compiler must assume that writing a texel changes any member.
-  const Color32* texels = picture.Pixels().data();
-  const IVec2 size = picture.Size();
-  for (Color32& texel : paint) {
-    const IVec2 at = walk.Next() >> kFractionBits & (size - 1);
-    texel = texels[at.y * size.x + at.x];
-  }
-}
-
-void Ink::LaySurface(const TexelRun& run, IVec2 size, std::span<Color32> paint) const {
-  const Bitmap& picture = levels_.front();
-  if (picture.Size() == size) {
-    std::copy_n(&picture.At(run.begin, run.y), paint.size(), paint.begin());
-  } else {
-    Walk walk((Vec2(run.begin, run.y) + 0.5f) / Vec2(size), {1.f / size.x, 0}, picture.Size());
-    for (Color32& texel : paint) texel = SampleBetween(picture, walk.Next());
   }
 }
 

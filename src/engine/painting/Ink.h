@@ -43,10 +43,6 @@ class Ink {
   void Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
 
  private:
-  void LayStamp(const DabRun& run, std::span<Color32> paint) const;
-  void LayTiles(const DabRun& run, std::span<Color32> paint) const;
-  void LaySurface(const TexelRun& run, IVec2 size, std::span<Color32> paint) const;
-
   Recipe recipe_;
   /// The tinted picture, and for a stamp its ever smaller halves. Empty for a plain colour.
   std::vector<Bitmap> levels_;
