@@ -10,6 +10,10 @@ namespace {
 constexpr int kOutlineSide = 128;
 constexpr int kLongestPictureSide = 512;
 constexpr int kFractionBits = 16;
+/// Texels added to each row of a repeating picture. Rows whose length is a power of two all start
+/// in the same few sets of the processor's cache, so that a dab's rows keep pushing one another
+/// out.
+constexpr int kTileRowSlack = 16;
 
 /// Places that advance along a run, in texels with `kFractionBits` of fraction.
 struct Walk {
@@ -132,25 +136,34 @@ auto StampSamples(const std::vector<Bitmap>& levels, const DabRun& run, size_t f
 }
 
 /// Calls `lay` with a function that gives the nearest texel of a repeating picture at each texel
-/// of a run in turn, from texel `first` on. `dabToTiles` is as in `Ink::SetTiling`. A run along one
-/// of the picture's rows only looks along that row.
+/// of a run in turn, from texel `first` on. The picture's rows are longer than its `side`, which is
+/// what repeats. `dabToTiles` is as in `Ink::SetTiling`. A run along one of the picture's rows only
+/// looks along that row.
 template <class Lay>
-void WithTileSamples(const Bitmap& picture, const glm::mat3x2& dabToTiles, const DabRun& run,
-                     size_t first, Lay lay) {
+void WithTileSamples(const Bitmap& picture, IVec2 side, const glm::mat3x2& dabToTiles,
+                     const DabRun& run, size_t first, Lay lay) {
   Walk walk(glm::fract(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
-            picture.Size());
+            side);
   walk.Skip(first);
   // In copies, since the compiler must assume that writing a texel changes anything it reaches.
-  const IVec2 size = picture.Size();
   if (walk.step.y == 0) {
-    const Color32* row = &picture.At(0, walk.place.y >> kFractionBits & (size.y - 1));
-    lay([row, walk, last = size.x - 1]() mutable { return row[walk.NextColumn() & last]; });
+    const Color32* row = &picture.At(0, walk.place.y >> kFractionBits & (side.y - 1));
+    lay([row, walk, last = side.x - 1]() mutable { return row[walk.NextColumn() & last]; });
   } else {
-    lay([texels = picture.Pixels().data(), size, walk]() mutable {
-      const IVec2 at = walk.Next() >> kFractionBits & (size - 1);
-      return texels[at.y * size.x + at.x];
+    lay([texels = picture.Pixels().data(), width = picture.Width(), side, walk]() mutable {
+      const IVec2 at = walk.Next() >> kFractionBits & (side - 1);
+      return texels[at.y * width + at.x];
     });
   }
+}
+
+/// `picture` with `slack` more texels to each row, which repeat the row's first ones.
+Bitmap Lengthened(const Bitmap& picture, int slack) {
+  Bitmap longer(picture.Width() + slack, picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < longer.Width(); ++x) longer.At(x, y) = picture.At(x % picture.Width(), y);
+  }
+  return longer;
 }
 
 /// Calls `lay` with a function that gives the outline's strength, from 0 to 255, at each texel of
@@ -208,6 +221,10 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
   if (stamp) {
     for (Bitmap& level : levels_) level.BleedColour(1);
   }
+  if (!levels_.empty() && recipe.placement == Placement::Tiled) {
+    tileSide_ = levels_.front().Size();
+    levels_.front() = Lengthened(levels_.front(), kTileRowSlack);
+  }
   outline_ = OutlineOf(recipe.shape == recipe.picture ? nullptr : recipe.shape, stamp);
   if (levels_.empty()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
@@ -238,7 +255,7 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
     } else if (recipe_.placement == Placement::Dab) {
       LayOutlined(laid, StampSamples(levels_, run, first), strength);
     } else if (recipe_.placement == Placement::Tiled) {
-      WithTileSamples(levels_.front(), dabToTiles_, run, first,
+      WithTileSamples(levels_.front(), tileSide_, dabToTiles_, run, first,
                       [&](auto sample) { LayOutlined(laid, sample, strength); });
     } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
       LayOutlined(

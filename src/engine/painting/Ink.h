@@ -47,6 +47,8 @@ class Ink {
   Recipe recipe_;
   /// The tinted picture, and for a stamp its ever smaller halves. Empty for a plain colour.
   std::vector<Bitmap> levels_;
+  /// What repeats of a tiled picture, whose rows in `levels_` are a little longer.
+  IVec2 tileSide_{0};
   Color32 plain_;
   std::vector<uint8_t> outline_;
   /// Where `outline_` has some strength: the first and last column of each row and then of all
