@@ -55,13 +55,14 @@ bool DecalPainter::Paint(PaintableTexture& target, PaintEdits* edits) {
   paint_.resize(texels.Width());
 
   // Runs that continue one another along a row, as those of neighbouring triangles do, are dyed
-  // together.
+  // together, from the first texel that any of them laid to the last.
   bool changed = false;
   TexelRun joined{0, 0, 0};
+  TexelRun laid = joined;
   const auto dyeJoined = [&] {
-    const auto [y, begin, end] = joined;
-    if (begin == end) return;
-    const auto paint = std::span(paint_).first(end - begin);
+    const auto [y, begin, end] = laid;
+    if (begin >= end) return;
+    const auto paint = std::span(paint_).subspan(begin - joined.begin, end - begin);
     changed |=
         Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
   };
@@ -69,9 +70,19 @@ bool DecalPainter::Paint(PaintableTexture& target, PaintEdits* edits) {
     const auto [y, begin, end] = run.texels;
     if (y != joined.y || begin != joined.end) {
       dyeJoined();
-      joined = {y, begin, begin};
+      joined = laid = {y, begin, begin};
     }
-    ink_->Lay(run, texels.Size(), std::span(paint_).subspan(begin - joined.begin, end - begin));
+    const auto paint = std::span(paint_).subspan(begin - joined.begin, end - begin);
+    if (const auto some = ink_->Lay(run, texels.Size(), paint); !some.empty()) {
+      const int first = begin + int(some.data() - paint.data());
+      if (laid.begin == laid.end) {
+        laid.begin = first;
+      } else {
+        // What the ink left between this run's paint and the last one's is clear.
+        std::fill(&paint_[laid.end - joined.begin], &paint_[first - joined.begin], Color32{});
+      }
+      laid.end = first + int(some.size());
+    }
     joined.end = end;
   }
   dyeJoined();

@@ -10,6 +10,10 @@ namespace {
 constexpr int kOutlineSide = 128;
 constexpr int kLongestPictureSide = 512;
 constexpr int kFractionBits = 16;
+/// Texels added to each row of a repeating picture. Rows whose length is a power of two all start
+/// in the same few sets of the processor's cache, so that a dab's rows keep pushing one another
+/// out.
+constexpr int kTileRowSlack = 16;
 
 /// Places that advance along a run, in texels with `kFractionBits` of fraction.
 struct Walk {
@@ -19,6 +23,12 @@ struct Walk {
 
   /// Wraps round rather than overflowing.
   IVec2 Next() { return std::exchange(place, IVec2(glm::uvec2(place) + glm::uvec2(step))); }
+  /// Only the column of the next place's texel, for a walk that keeps to a row.
+  int NextColumn() {
+    return std::exchange(place.x, int(unsigned(place.x) + unsigned(step.x))) >> kFractionBits;
+  }
+  /// Moves on by `count` places at once, exactly as that many calls of `Next` would.
+  void Skip(size_t count) { place = IVec2(glm::uvec2(place) + glm::uvec2(step) * unsigned(count)); }
 
   IVec2 place;
   IVec2 step;
@@ -38,6 +48,63 @@ std::vector<uint8_t> OutlineOf(const TexturePtr& shape, bool square) {
   return outline;
 }
 
+/// Of each row of `outline`, and then of all of it: the first and last column that have some
+/// strength, or (kOutlineSide, -1) where none has.
+std::vector<IVec2> ColumnsWithStrength(const std::vector<uint8_t>& outline) {
+  std::vector<IVec2> columns(kOutlineSide + 1, IVec2(kOutlineSide, -1));
+  for (int i = 0; i < std::ssize(outline); ++i) {
+    if (outline[i] == 0) continue;
+    for (IVec2* reach : {&columns[i / kOutlineSide], &columns.back()}) {
+      *reach = {std::min(reach->x, i % kOutlineSide), std::max(reach->y, i % kOutlineSide)};
+    }
+  }
+  return columns;
+}
+
+/// Rounded towards minus infinity; `divisor` is positive.
+int FloorDivided(int value, int divisor) {
+  return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor);
+}
+
+/// Which of `count` places, from `start` on by `step`, lie in the outline's texels `texels.x` to
+/// `texels.y` along one axis: from the first to just before the second returned. Places are in
+/// texels with `kFractionBits` of fraction. All of them when the places leave the outline on the
+/// way, since they would then wrap round.
+[[gnu::always_inline]] inline std::pair<int, int> PlacesWithin(int start, int step, IVec2 texels,
+                                                               int count) {
+  constexpr int64_t kSide = int64_t(kOutlineSide) << kFractionBits;
+  const int64_t end = start + int64_t(step) * (count - 1);
+  if (std::min<int64_t>(start, end) < 0 || std::max<int64_t>(start, end) >= kSide) {
+    return {0, count};
+  }
+  // Within the outline, so that nothing below overflows.
+  int low = texels.x << kFractionBits;
+  int high = ((texels.y + 1) << kFractionBits) - 1;
+  if (step == 0) return {0, start >= low && start <= high ? count : 0};
+  if (step < 0) {
+    // Mirrored, so that the places advance.
+    start = -start;
+    step = -step;
+    low = -std::exchange(high, -low);
+  }
+  const int first = std::clamp(-FloorDivided(start - low, step), 0, count);
+  return {first, std::clamp(FloorDivided(high - start, step) + 1, first, count)};
+}
+
+/// The texels of a run of `count` that the outline can give strength, from the first to just
+/// before the second returned; `walk` gives their places in the outline. `columns` is what
+/// `ColumnsWithStrength` found, and `rows` the first and last row with some strength.
+std::pair<size_t, size_t> TexelsInReach(const Walk& walk, size_t count,
+                                        std::span<const IVec2> columns, IVec2 rows) {
+  // Along a row, that row's own reach holds, whether or not its places wrap round.
+  const int row = walk.place.y >> kFractionBits & (kOutlineSide - 1);
+  const auto across = PlacesWithin(walk.place.x, walk.step.x,
+                                   walk.step.y == 0 ? columns[row] : columns.back(), int(count));
+  const auto along = PlacesWithin(walk.place.y, walk.step.y, rows, int(count));
+  const int first = std::max(across.first, along.first);
+  return {first, std::max(first, std::min(across.second, along.second))};
+}
+
 /// Blends all four channels at once; `share` runs from 0 to 256.
 uint32_t Mix(uint32_t from, uint32_t to, uint32_t share) {
   constexpr uint32_t kEven = 0x00FF00FF;
@@ -55,6 +122,75 @@ Color32 SampleBetween(const Bitmap& picture, IVec2 place) {
   const auto at = [&](int x, int y) { return std::bit_cast<uint32_t>(picture.At(x, y)); };
   return std::bit_cast<Color32>(Mix(Mix(at(low.x, low.y), at(high.x, low.y), share.x),
                                     Mix(at(low.x, high.y), at(high.x, high.y), share.x), share.y));
+}
+
+/// Samples of a stamp along a run, between the texels of the level that suits the dab's size.
+/// They start at texel `first`.
+auto StampSamples(const std::vector<Bitmap>& levels, const DabRun& run, size_t first) {
+  const Bitmap& level = *std::find_if(levels.begin(), levels.end() - 1, [&](const Bitmap& picture) {
+    return glm::length(Vec2(run.step) * Vec2(picture.Size())) < 2;
+  });
+  Walk walk(run.start, run.step, level.Size());
+  walk.Skip(first);
+  return [&level, walk]() mutable { return SampleBetween(level, walk.Next()); };
+}
+
+/// Calls `lay` with a function that gives the nearest texel of a repeating picture at each texel
+/// of a run in turn, from texel `first` on. The picture's rows are longer than its `side`, which is
+/// what repeats. `dabToTiles` is as in `Ink::SetTiling`. A run along one of the picture's rows only
+/// looks along that row.
+template <class Lay>
+void WithTileSamples(const Bitmap& picture, IVec2 side, const glm::mat3x2& dabToTiles,
+                     const DabRun& run, size_t first, Lay lay) {
+  Walk walk(glm::fract(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
+            side);
+  walk.Skip(first);
+  // In copies, since the compiler must assume that writing a texel changes anything it reaches.
+  if (walk.step.y == 0) {
+    const Color32* row = &picture.At(0, walk.place.y >> kFractionBits & (side.y - 1));
+    lay([row, walk, last = side.x - 1]() mutable { return row[walk.NextColumn() & last]; });
+  } else {
+    lay([texels = picture.Pixels().data(), width = picture.Width(), side, walk]() mutable {
+      const IVec2 at = walk.Next() >> kFractionBits & (side - 1);
+      return texels[at.y * width + at.x];
+    });
+  }
+}
+
+/// `picture` with `slack` more texels to each row, which repeat the row's first ones.
+Bitmap Lengthened(const Bitmap& picture, int slack) {
+  Bitmap longer(picture.Width() + slack, picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < longer.Width(); ++x) longer.At(x, y) = picture.At(x % picture.Width(), y);
+  }
+  return longer;
+}
+
+/// Calls `lay` with a function that gives the outline's strength, from 0 to 255, at each texel of
+/// the walk in turn: that of its texel nearest the place. A walk along one of the outline's rows,
+/// as over a flat surface seen square on, only looks along that row.
+template <class Lay>
+void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
+  if (walk.step.y == 0) {
+    const uint8_t* row =
+        outline + (walk.place.y >> kFractionBits & (kOutlineSide - 1)) * kOutlineSide;
+    lay([row, walk]() mutable -> uint32_t { return row[walk.NextColumn() & (kOutlineSide - 1)]; });
+  } else {
+    lay([&walk, outline]() -> uint32_t {
+      const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
+      return outline[at.y * kOutlineSide + at.x];
+    });
+  }
+}
+
+/// Fills `paint` with what `sample` gives, its alpha scaled by what `strength` gives.
+template <class Sample, class Strength>
+void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength) {
+  for (Color32& texel : paint) {
+    const uint32_t picked = std::bit_cast<uint32_t>(sample());
+    const uint32_t alpha = (picked >> 24) * (strength() + 1) >> 8;
+    texel = std::bit_cast<Color32>((picked & 0x00FFFFFF) | alpha << 24);
+  }
 }
 
 }  // namespace
@@ -85,68 +221,67 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
   if (stamp) {
     for (Bitmap& level : levels_) level.BleedColour(1);
   }
+  if (!levels_.empty() && recipe.placement == Placement::Tiled) {
+    tileSide_ = levels_.front().Size();
+    levels_.front() = Lengthened(levels_.front(), kTileRowSlack);
+  }
   outline_ = OutlineOf(recipe.shape == recipe.picture ? nullptr : recipe.shape, stamp);
   if (levels_.empty()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
   }
+  columnsWithStrength_ = ColumnsWithStrength(outline_);
+  rowsWithStrength_ = IVec2(kOutlineSide, -1);
+  for (int row = 0; row < kOutlineSide; ++row) {
+    if (columnsWithStrength_[row].x > columnsWithStrength_[row].y) continue;
+    rowsWithStrength_ = {std::min(rowsWithStrength_.x, row), row};
+  }
 }
 
-void Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const {
+std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const {
   // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
-  Walk walk(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
-            Vec2(kOutlineSide - 0.5f));
-  const auto nextStrength = [&walk, outline = outline_.data()]() -> uint32_t {
-    const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
-    return outline[at.y * kOutlineSide + at.x];
-  };
+  Walk outline(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
+               Vec2(kOutlineSide - 0.5f));
+  // Beyond the outline's reach no ink has strength, so only the texels between are laid.
+  const auto [first, last] =
+      TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
+  const std::span<Color32> laid = paint.subspan(first, last - first);
+  if (laid.empty()) return laid;
+  outline.Skip(first);
 
-  if (levels_.empty()) {
-    const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
-    for (Color32& texel : paint) texel = std::bit_cast<Color32>(colour | nextStrength() << 24);
-  } else {
-    if (recipe_.placement == Placement::Dab) LayStamp(run, paint);
-    if (recipe_.placement == Placement::Tiled) LayTiles(run, paint);
-    if (recipe_.placement == Placement::Surface) LaySurface(run.texels, size, paint);
-    for (Color32& texel : paint) texel.a = texel.a * (nextStrength() + 1) >> 8;
-  }
+  WithStrengths(outline, outline_.data(), [&](auto strength) {
+    if (levels_.empty()) {
+      const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
+      for (Color32& texel : laid) texel = std::bit_cast<Color32>(colour | strength() << 24);
+    } else if (recipe_.placement == Placement::Dab) {
+      LayOutlined(laid, StampSamples(levels_, run, first), strength);
+    } else if (recipe_.placement == Placement::Tiled) {
+      WithTileSamples(levels_.front(), tileSide_, dabToTiles_, run, first,
+                      [&](auto sample) { LayOutlined(laid, sample, strength); });
+    } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
+      LayOutlined(
+          laid,
+          [texel = &picture.At(run.texels.begin + first, run.texels.y)]() mutable {
+            return *texel++;
+          },
+          strength);
+    } else {
+      Walk walk((Vec2(run.texels.begin, run.texels.y) + 0.5f) / Vec2(size), {1.f / size.x, 0},
+                picture.Size());
+      walk.Skip(first);
+      LayOutlined(
+          laid, [&picture, walk]() mutable { return SampleBetween(picture, walk.Next()); },
+          strength);
+    }
+  });
 
   float exposure = run.start.z;
-  if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return;
-  for (Color32& texel : paint) {
-    texel.a *= glm::clamp(exposure, 0.f, 1.f);
+  if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return laid;
+  // Added up from the run's start, texel by texel, as the exposure always has been.
+  for (size_t i = 0; i < last; ++i) {
+    if (i >= first) paint[i].a *= glm::clamp(exposure, 0.f, 1.f);
     exposure += run.step.z;
   }
-}
-
-void Ink::LayStamp(const DabRun& run, std::span<Color32> paint) const {
-  const auto level = std::find_if(levels_.begin(), levels_.end() - 1, [&](const Bitmap& picture) {
-    return glm::length(Vec2(run.step) * Vec2(picture.Size())) < 2;
-  });
-  Walk walk(run.start, run.step, level->Size());
-  for (Color32& texel : paint) texel = SampleBetween(*level, walk.Next());
-}
-
-void Ink::LayTiles(const DabRun& run, std::span<Color32> paint) const {
-  const Bitmap& picture = levels_.front();
-  Walk walk(glm::fract(dabToTiles_ * Vec3(Vec2(run.start), 1)),
-            dabToTiles_ * Vec3(Vec2(run.step), 0), picture.Size());
-  // In locals, since the compiler must assume that writing a texel changes any member.
-  const Color32* texels = picture.Pixels().data();
-  const IVec2 size = picture.Size();
-  for (Color32& texel : paint) {
-    const IVec2 at = walk.Next() >> kFractionBits & (size - 1);
-    texel = texels[at.y * size.x + at.x];
-  }
-}
-
-void Ink::LaySurface(const TexelRun& run, IVec2 size, std::span<Color32> paint) const {
-  const Bitmap& picture = levels_.front();
-  if (picture.Size() == size) {
-    std::copy_n(&picture.At(run.begin, run.y), paint.size(), paint.begin());
-  } else {
-    Walk walk((Vec2(run.begin, run.y) + 0.5f) / Vec2(size), {1.f / size.x, 0}, picture.Size());
-    for (Color32& texel : paint) texel = SampleBetween(picture, walk.Next());
-  }
+  return laid;
 }
 
 }  // namespace engine

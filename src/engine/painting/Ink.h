@@ -39,19 +39,22 @@ class Ink {
   /// From (x, y, 1) in the dab to repeats of a tiled picture.
   void SetTiling(const glm::mat3x2& dabToTiles) { dabToTiles_ = dabToTiles; }
 
-  /// Fills `paint`, which is as long as the run; `size` is the painted texture's.
-  void Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
+  /// Fills `paint`, which is as long as the run; `size` is the painted texture's. Returns the part
+  /// of `paint` that may have some strength and that it filled: the rest is to be taken as clear.
+  std::span<Color32> Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
 
  private:
-  void LayStamp(const DabRun& run, std::span<Color32> paint) const;
-  void LayTiles(const DabRun& run, std::span<Color32> paint) const;
-  void LaySurface(const TexelRun& run, IVec2 size, std::span<Color32> paint) const;
-
   Recipe recipe_;
   /// The tinted picture, and for a stamp its ever smaller halves. Empty for a plain colour.
   std::vector<Bitmap> levels_;
+  /// What repeats of a tiled picture, whose rows in `levels_` are a little longer.
+  IVec2 tileSide_{0};
   Color32 plain_;
   std::vector<uint8_t> outline_;
+  /// Where `outline_` has some strength: the first and last column of each row and then of all
+  /// rows, and the first and last row. The first is the greater where none has.
+  std::vector<IVec2> columnsWithStrength_;
+  IVec2 rowsWithStrength_;
   glm::mat3x2 dabToTiles_{1};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/painting/PaintEdits.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -13,6 +14,16 @@ Bitmap CutTile(const Bitmap& pixels, int x, int y) {
     std::copy_n(&pixels.At(x, y + row), tile.Width(), &tile.At(0, row));
   }
   return tile;
+}
+
+/// True when `tile` holds what `pixels` has from (x, y) on. Compares in place, row by row.
+bool Matches(const Bitmap& tile, const Bitmap& pixels, int x, int y) {
+  for (int row = 0; row < tile.Height(); ++row) {
+    if (std::memcmp(&tile.At(0, row), &pixels.At(x, y + row), tile.Width() * sizeof(Color32))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -32,7 +43,7 @@ void PaintEdits::DropUnchanged() {
     const TexturePtr texture = source.lock();
     std::erase_if(tiles, [&](const auto& item) {
       const auto [y, x] = item.first;
-      return !texture || item.second == CutTile(texture->Pixels(), x, y);
+      return !texture || Matches(item.second, texture->Pixels(), x, y);
     });
   }
 }

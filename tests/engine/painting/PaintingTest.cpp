@@ -3,6 +3,7 @@
 #include "engine/painting/Materials.h"
 #include "engine/painting/NearbyEmitter.h"
 #include "engine/painting/PaintHistory.h"
+#include "engine/painting/PaintView.h"
 #include "engine/painting/Paintable.h"
 #include "engine/painting/PaintableTexture.h"
 #include "engine/painting/ScreenEmitter.h"
@@ -295,6 +296,139 @@ TEST_F(ModelPainting, ClothWellBehindOtherClothStaysBare) {
   Swipe({-3, -1}, {3, -1});
   EXPECT_TRUE(history.CanUndo());
   EXPECT_TRUE(front->Current()->Pixels() == bare);
+}
+
+/// FNV-1a over every channel of every texel of each.
+uint64_t Checksum(std::initializer_list<PaintableTexture*> textures) {
+  uint64_t hash = 14695981039346656037u;
+  for (PaintableTexture* texture : textures) {
+    for (const Color32 texel : texture->Current()->Pixels().Pixels()) {
+      for (const uint8_t channel : {texel.r, texel.g, texel.b, texel.a}) {
+        hash = (hash ^ channel) * 1099511628211u;
+      }
+    }
+  }
+  return hash;
+}
+
+/// Pins what each kind of brush lays, to the byte, so that work on the painter's speed cannot
+/// change the picture unnoticed. A change that is meant must say why and give the new sums.
+TEST_F(ModelPainting, EveryKindOfBrushLaysExactlyWhatItAlwaysHas) {
+  // Turned and tilted, so that rows cross the dab aslant and paint fades towards the side.
+  skirt->At("Bip001/Pelvis")->SetLocalEuler({0, 10, 20});
+  skirt->SetLocalEuler({0, 50, 0});
+  // Above it, a flat panel facing the view, whose rows run straight along the dab's.
+  PaintableTexture* panel = MakePaintable(AddSquare({0, 3.3f, 0}, 2.4f, kWhite)->GetNode());
+  panel->Replace(FindTexture("Skirt_0_a_V"));
+  panel->SetMask(FindTexture("Skirt_0_a_M"));
+  const auto checksum = [&] { return Checksum({front, back, panel}); };
+
+  Node* tiles = Node::Create("Tiles");
+  tiles->SetLocalScale(Vec3(0.7f));
+  Node* turnedTiles = Node::Create("TurnedTiles");
+  turnedTiles->SetLocalPosition({0.3f, 0.1f, 0});
+  turnedTiles->SetLocalEuler({0, 0, 30});
+  turnedTiles->SetLocalScale(Vec3(1.3f));
+  const Color colour{0.9f, 0.2f, 0.4f};
+  const TexturePtr round = FindTexture("BrushRound");
+
+  struct Case {
+    const char* name;
+    std::function<void(DecalPainter&)> load;
+    uint64_t checksum;
+  };
+  const Case cases[] = {
+      {"colour",
+       [&](DecalPainter& p) {
+         p.shape = round;
+         p.color = colour;
+         p.opacity = 0.7f;
+       },
+       0x72e7b939ac86668d},
+      {"soft colour without an outline", [&](DecalPainter& p) { p.color = colour; },
+       0x2bf164c9939f46f3},
+      {"pattern",
+       [&](DecalPainter& p) {
+         p.shape = round;
+         p.blend = {
+             PaintBlend::Mode::ReplaceCustom, {0.8f, 1, 0.6f}, FindTexture("PatternBretonTex")};
+       },
+       0xb95f8a3d63a22b7b},
+      {"pattern smaller than the cloth",
+       [&](DecalPainter& p) {
+         p.blend = {PaintBlend::Mode::ReplaceCustom, {}, Halves(128)};
+         p.opacity = 0.6f;
+       },
+       0x14eadf6cae6779a6},
+      {"stamp",
+       [&](DecalPainter& p) {
+         p.texture = FindTexture("StampDaisyTex");
+         p.shape = FindTexture("White");
+       },
+       0x70557c4c9472a8b4},
+      {"stamp outlined by itself",
+       [&](DecalPainter& p) {
+         p.texture = p.shape = FindTexture("StampDaisyTex");
+         p.color = colour;
+         p.opacity = 0.8f;
+       },
+       0x72778a19850daf65},
+      {"glitter",
+       [&](DecalPainter& p) {
+         p.shape = round;
+         p.tileTexture = FindTexture("GlitterGoldDustTex");
+         p.tileTransform = tiles;
+       },
+       0x72498025cd922872},
+      {"particle",
+       [&](DecalPainter& p) {
+         p.shape = round;
+         p.color = colour;
+         p.opacity = 0.5f;
+         p.tileTexture = FindTexture("GlitterStardustTex");
+         p.tileTransform = turnedTiles;
+       },
+       0xde8d6c29a857720b},
+  };
+
+  // A broad stroke and a fine one across it, as a stamp's ink picks its level by the dab's size,
+  // then one over the panel.
+  struct Line {
+    float radius;
+    Vec2 from;
+    Vec2 to;
+    int dabs;
+  };
+  constexpr Line kLines[] = {{0.6f, {-1.6f, -1.3f}, {1.6f, -0.5f}, 9},
+                             {0.15f, {-1.4f, -0.6f}, {1.4f, -1.2f}, 15},
+                             {0.3f, {-1.4f, 3}, {1.4f, 3.6f}, 11}};
+  const uint64_t bare = checksum();
+  for (const Case& brush : cases) {
+    auto* painter = Node::Create("Painter")->Add<DecalPainter>();
+    brush.load(*painter);
+    for (const Line& line : kLines) {
+      painter->radius = line.radius;
+      const PaintView view(camera->GetNode()->Rotation(), LayerMask{});
+      bool changed = false;
+      for (int dab = 0; dab < line.dabs; ++dab) {
+        const Vec2 place = glm::mix(line.from, line.to, dab / (line.dabs - 1.f));
+        changed |= painter->HandleHit({view, place, &history.OpenStep()});
+      }
+      ASSERT_TRUE(changed) << brush.name;
+      history.NoteChange();
+      history.EndStep();
+    }
+    const uint64_t painted = checksum();
+    EXPECT_EQ(painted, brush.checksum) << brush.name << std::hex << " 0x" << painted;
+
+    for (size_t undo = 0; undo < std::size(kLines); ++undo) history.UndoAll();
+    EXPECT_EQ(checksum(), bare) << brush.name;
+    for (size_t redo = 0; redo < std::size(kLines); ++redo) history.RedoAll();
+    EXPECT_EQ(checksum(), painted) << brush.name;
+    for (size_t undo = 0; undo < std::size(kLines); ++undo) history.UndoAll();
+    history.ClearAllStates();
+    painter->GetNode()->Destroy();
+  }
 }
 
 }  // namespace
