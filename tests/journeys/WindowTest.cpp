@@ -50,7 +50,7 @@ class VirtualDisplay {
   std::string number_ = server_.ReadLine().value();
 };
 
-TEST(Window, LetterboxesTakesTheMouseAsAFingerAndRunsOncePerDataFolder) {
+TEST(Window, LetterboxesTakesTheMouseAsAFingerPrintsNothingAndRunsOncePerDataFolder) {
   // The driver says where the start button is, and how that spot looks before and after a tap.
   Journey rehearsal;
   rehearsal.Until("StartGUI");
@@ -67,7 +67,10 @@ TEST(Window, LetterboxesTakesTheMouseAsAFingerAndRunsOncePerDataFolder) {
   const TempFolder data;
   const std::vector<std::string> launch{BuildFolder() / "fabrimo", "--assets", BakedAssets(),
                                         "--data", data.Path()};
-  const auto game = display.Start(launch);
+  // With whatever sound the machine has, or none.
+  const auto game = display.Start(
+      {"/bin/sh", "-c",
+       fmt::format("exec '{}' --assets '{}' --data '{}' 2>&1", launch[0], launch[2], launch[4])});
   ASSERT_EQ(display
                 .Start({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name",
                         "Fabrimo", "windowmove", "0", "0", "windowsize", "800", "640"})
@@ -82,22 +85,9 @@ TEST(Window, LetterboxesTakesTheMouseAsAFingerAndRunsOncePerDataFolder) {
               "click", "1"})
       ->Finish();
   EXPECT_TRUE(display.Shows(onDisplay, after));
+  EXPECT_EQ(game->ReadLine(std::chrono::seconds(1)), std::nullopt)
+      << "a healthy run prints nothing";
   EXPECT_EQ(display.Start(launch)->Finish(), 1);
-}
-
-TEST(Window, ALaunchWithWhateverSoundTheMachineHasPrintsNothing) {
-  const VirtualDisplay display;
-  const TempFolder data;
-  const auto game = display.Start(
-      {"/bin/sh", "-c",
-       fmt::format("exec '{}' --assets '{}' --data '{}' 2>&1", (BuildFolder() / "fabrimo").string(),
-                   BakedAssets().string(), data.Path().string())});
-  ASSERT_EQ(display
-                .Start({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                        "Fabrimo"})
-                ->Finish(),
-            0);
-  EXPECT_EQ(game->ReadLine(std::chrono::seconds(3)), std::nullopt);
 }
 
 }  // namespace
