@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -18,10 +21,15 @@ constexpr size_t kWidth = 4;
 Channels RedBlue(Texels texels) { return Channels(texels) & 0xFF; }
 Channels GreenAlpha(Texels texels) { return Channels(texels) >> 8; }
 
-/// Rounded to the nearest.
+/// Rounded to the nearest; `value` is at most 255 * 255. Where the processor has it, the high half
+/// of (value + 128) * 257 gives the same in one step.
 Channels Over255(Channels value) {
   value += 128;
+#ifdef __SSE2__
+  return Channels(_mm_mulhi_epu16(__m128i(value), _mm_set1_epi16(257)));
+#else
   return (value + (value >> 8)) >> 8;
+#endif
 }
 
 Channels Mix(Channels from, Channels to, Texels weight) {
