@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -18,10 +21,15 @@ constexpr size_t kWidth = 4;
 Channels RedBlue(Texels texels) { return Channels(texels) & 0xFF; }
 Channels GreenAlpha(Texels texels) { return Channels(texels) >> 8; }
 
-/// Rounded to the nearest.
+/// Rounded to the nearest; `value` is at most 255 * 255. Where the processor has it, the high half
+/// of (value + 128) * 257 gives the same in one step.
 Channels Over255(Channels value) {
   value += 128;
+#ifdef __SSE2__
+  return Channels(_mm_mulhi_epu16(__m128i(value), _mm_set1_epi16(257)));
+#else
   return (value + (value >> 8)) >> 8;
+#endif
 }
 
 Channels Mix(Channels from, Channels to, Texels weight) {
@@ -53,31 +61,35 @@ Texels Load(const Color32* first) {
 bool Dye(std::span<Color32> texels, std::span<const Color32> paint,
          std::span<const Color32> fabric) {
   Texels changes{};
-  size_t i = 0;
-  for (; i + kWidth <= texels.size(); i += kWidth) {
+  const auto dyeFour = [&](size_t i, Texels before) {
     // Paint without strength leaves the texels as they are; glitter is mostly such gaps.
     const Texels laid = Load(&paint[i]);
-    if (IsClear(laid)) continue;
-    const Texels before = Load(&texels[i]);
+    if (IsClear(laid)) return;
     const Texels after = Dyed(before, laid, Load(&fabric[i]));
     std::memcpy(&texels[i].r, &after, sizeof after);
     changes |= before ^ after;
+  };
+  const size_t count = texels.size();
+  if (count >= kWidth) {
+    // The last few are dyed as the last four, from what those were before any was dyed: where the
+    // two overlap, that gives each texel again what it got the first time.
+    const size_t lastFour = count - kWidth;
+    const Texels beforeLastFour = Load(&texels[lastFour]);
+    for (size_t i = 0; i + kWidth <= count; i += kWidth) dyeFour(i, Load(&texels[i]));
+    if (count % kWidth != 0) dyeFour(lastFour, beforeLastFour);
+    return changes[0] | changes[1] | changes[2] | changes[3];
   }
-  // The last few at once too, in lanes padded with zeros, which stay so: runs over cloth are short.
-  if (const size_t rest = texels.size() - i; rest > 0) {
-    const auto loadRest = [rest](const Color32* first) {
-      const auto texelAt = [&](size_t at) {
-        return at < rest ? std::bit_cast<uint32_t>(first[at]) : 0;
-      };
-      return Texels{texelAt(0), texelAt(1), texelAt(2), 0};
+  // Fewer than four at once too, in lanes padded with zeros, which stay so.
+  const auto loadFew = [count](const Color32* first) {
+    const auto texelAt = [&](size_t at) {
+      return at < count ? std::bit_cast<uint32_t>(first[at]) : 0;
     };
-    const Texels before = loadRest(&texels[i]);
-    const Texels after = Dyed(before, loadRest(&paint[i]), loadRest(&fabric[i]));
-    for (size_t lane = 0; lane < 3; ++lane) {
-      if (lane < rest) texels[i + lane] = std::bit_cast<Color32>(after[lane]);
-    }
-    changes |= before ^ after;
-  }
+    return Texels{texelAt(0), texelAt(1), texelAt(2), 0};
+  };
+  const Texels before = loadFew(texels.data());
+  const Texels after = Dyed(before, loadFew(paint.data()), loadFew(fabric.data()));
+  for (size_t lane = 0; lane < count; ++lane) texels[lane] = std::bit_cast<Color32>(after[lane]);
+  changes = before ^ after;
   return changes[0] | changes[1] | changes[2] | changes[3];
 }
 

@@ -183,9 +183,18 @@ void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
   }
 }
 
-/// Fills `paint` with what `sample` gives, its alpha scaled by what `strength` gives.
+/// Fills `paint` with what `sample` gives, its alpha scaled by what `strength` gives. `opaque` says
+/// that every sample's alpha is 255, which leaves the strength as it is: 255 * (strength + 1) / 256
+/// rounds down to the strength itself.
 template <class Sample, class Strength>
-void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength) {
+void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, bool opaque) {
+  if (opaque) {
+    for (Color32& texel : paint) {
+      const uint32_t picked = std::bit_cast<uint32_t>(sample());
+      texel = std::bit_cast<Color32>((picked & 0x00FFFFFF) | strength() << 24);
+    }
+    return;
+  }
   for (Color32& texel : paint) {
     const uint32_t picked = std::bit_cast<uint32_t>(sample());
     const uint32_t alpha = (picked >> 24) * (strength() + 1) >> 8;
@@ -225,6 +234,9 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
     tileSide_ = levels_.front().Size();
     levels_.front() = Lengthened(levels_.front(), kTileRowSlack);
   }
+  opaque_ = !levels_.empty() && std::ranges::all_of(levels_, [](const Bitmap& level) {
+    return std::ranges::all_of(level.Pixels(), [](Color32 texel) { return texel.a == 255; });
+  });
   outline_ = OutlineOf(recipe.shape == recipe.picture ? nullptr : recipe.shape, stamp);
   if (levels_.empty()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
@@ -253,24 +265,24 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
       const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
       for (Color32& texel : laid) texel = std::bit_cast<Color32>(colour | strength() << 24);
     } else if (recipe_.placement == Placement::Dab) {
-      LayOutlined(laid, StampSamples(levels_, run, first), strength);
+      LayOutlined(laid, StampSamples(levels_, run, first), strength, opaque_);
     } else if (recipe_.placement == Placement::Tiled) {
       WithTileSamples(levels_.front(), tileSide_, dabToTiles_, run, first,
-                      [&](auto sample) { LayOutlined(laid, sample, strength); });
+                      [&](auto sample) { LayOutlined(laid, sample, strength, opaque_); });
     } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
       LayOutlined(
           laid,
           [texel = &picture.At(run.texels.begin + first, run.texels.y)]() mutable {
             return *texel++;
           },
-          strength);
+          strength, opaque_);
     } else {
       Walk walk((Vec2(run.texels.begin, run.texels.y) + 0.5f) / Vec2(size), {1.f / size.x, 0},
                 picture.Size());
       walk.Skip(first);
       LayOutlined(
           laid, [&picture, walk]() mutable { return SampleBetween(picture, walk.Next()); },
-          strength);
+          strength, opaque_);
     }
   });
 

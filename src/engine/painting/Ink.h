@@ -49,6 +49,8 @@ class Ink {
   std::vector<Bitmap> levels_;
   /// What repeats of a tiled picture, whose rows in `levels_` are a little longer.
   IVec2 tileSide_{0};
+  /// Every texel of `levels_` has full alpha.
+  bool opaque_ = false;
   Color32 plain_;
   std::vector<uint8_t> outline_;
   /// Where `outline_` has some strength: the first and last column of each row and then of all
