@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 #include "baker/data/Tables.h"
 #include "core/config/Table.h"
@@ -24,7 +27,7 @@ class TableBake : public testing::Test {
   const Folders folders{root / "content", root / "build"};
 };
 
-TEST_F(TableBake, AFractionInAColumnReadAsAWholeNumberIsRefusedWithFileRowAndColumn) {
+TEST_F(TableBake, WhatDoesNotReadAsAWholeNumberInAColumnReadAsOneIsRefusedWithFileRowAndColumn) {
   const struct {
     const char* file;
     const char* yaml;
@@ -38,9 +41,17 @@ TEST_F(TableBake, AFractionInAColumnReadAsAWholeNumberIsRefusedWithFileRowAndCol
        "LevelConfig.yaml:2: row \"3\", column \"BaseGold\": 1e-1 has a fraction"},
       {"ModeConfig/PubConfig.yaml", "StepGroupID: \"1\"\nModeUnlockStar: 6.5\n",
        "PubConfig.yaml:2: key \"ModeUnlockStar\": 6.5 has a fraction"},
+      {"PaintConfig.yaml", "all:\n  - {ID: \"4\", Radius: \"4.4\"}\n",
+       "PaintConfig.yaml:2: row \"4\", column \"Radius\": \"4.4\" is text that does not read as a "
+       "whole number"},
+      {"LaceConfig.yaml", "all:\n  - {ID: \"5\", StepSubType: true}\n",
+       "LaceConfig.yaml:2: row \"5\", column \"StepSubType\": true is not a number, but it is read "
+       "as a whole number"},
+      {"ModeConfig/PubConfig.yaml", "ModeUnlockDay: \"3\"\n",
+       "PubConfig.yaml:1: key \"ModeUnlockDay\": \"3\" is text, but it is read as a whole number"},
       {"PaintConfig.yaml", "all: [{ID: \"1\", Radius: 15.0, Spacing: 6.5, StepSubType: 1e1}]",
        nullptr},
-      {"PaintConfig.yaml", "all: [{ID: \"1\", Radius: \"4.4\"}]", nullptr},
+      {"PaintConfig.yaml", "all: [{ID: \"1\", Radius: \"15\", Spacing: \"6.5\"}]", nullptr},
       {"ClothConfig.yaml", "all: [{ID: \"1\", Radius: 4.4}]", nullptr},
       {"ModeConfigs.yaml", "ModeUnlockStar: 6.5", nullptr}};
   for (const auto& [file, yaml, fault] : cases) {
@@ -53,11 +64,30 @@ TEST_F(TableBake, AFractionInAColumnReadAsAWholeNumberIsRefusedWithFileRowAndCol
   }
 }
 
-TEST_F(TableBake, AWholeNumberWithAPointReadsAsThatNumber) {
-  ASSERT_EQ(FaultsOf("PaintConfig.yaml", "all: [{ID: \"1\", Radius: 15.0}]"), "");
-  const auto baked =
-      engine::Json::parse(engine::ReadFile(folders.Assets() / "Config/PaintConfig.json").value());
-  EXPECT_EQ(RowInt(baked["all"][0], {"PaintConfig", "Radius"}), 15);
+TEST_F(TableBake, ACellBakesExactlyWhenTheGameReadsTheWholeNumberInIt) {
+  // What the game reads from each cell, with -1 standing for its fallback; nothing for a cell that
+  // is refused, of which the game would read the fallback too.
+  const struct {
+    const char* cell;
+    std::optional<int> read;
+  } cases[] = {
+      {"15", 15},       {"15.0", 15},      {"1e1", 10},
+      {R"("15")", 15},  {R"(" 15 ")", 15}, {R"("+15")", 15},
+      {R"("-3")", -3},  {"015", 15},       {"~", -1},
+      {R"("4.4")", {}}, {R"("15.0")", {}}, {R"("1e1")", {}},
+      {R"("")", {}},    {R"(" ")", {}},    {R"("15 px")", {}},
+      {"abc", {}},      {".5", {}},        {R"("99999999999")", {}},
+      {"true", {}},     {"[1, 2]", {}},    {"{a: 1}", {}},
+  };
+  for (const auto& [cell, read] : cases) {
+    SCOPED_TRACE(cell);
+    const std::string faults =
+        FaultsOf("PaintConfig.yaml", fmt::format("all: [{{ID: \"1\", Radius: {}}}]", cell));
+    EXPECT_EQ(faults.empty(), read.has_value()) << faults;
+    const auto baked =
+        engine::Json::parse(engine::ReadFile(folders.Assets() / "Config/PaintConfig.json").value());
+    EXPECT_EQ(RowInt(baked["all"][0], {"PaintConfig", "Radius"}, -1), read.value_or(-1));
+  }
 }
 
 }  // namespace

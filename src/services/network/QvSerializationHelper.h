@@ -78,8 +78,9 @@ class QvSerializationHelper {
   }
 
   /// Reads an object, or a list of objects, in which an empty part gives a null or default element.
-  /// Only fields that are primitives, texts, or lists or arrays of them are filled. Nothing for a
-  /// blank text, and for a list when M is none.
+  /// Only fields that are primitives, texts, or lists or arrays of them are filled; an element that
+  /// does not read is left out of a list, and is the default in its slot of a fixed array. Nothing
+  /// for a blank text, and for a list when M is none.
   template <class M>
   static std::optional<M> Deserialization(std::string_view str, SerialSymbols symbols = {}) {
     if constexpr (serial::Optional<M>) {
@@ -181,14 +182,18 @@ class QvSerializationHelper {
     } else if constexpr (serial::GrowingList<T> || serial::FixedArray<T>) {
       if (text.size() <= 1) return;
       using Element = serial::ElementOf<T>;
-      const auto values = TryParserArray<Element>(Unpack(text, "[]", separator));
+      const auto parts = Unpack(text, "[]", separator);
       if constexpr (serial::GrowingList<T>) {
+        const auto values = TryParserArray<Element>(parts);
         field.assign(values.begin(), values.end());
       } else {
-        // A fixed array holds what was read as a new array would: the elements that the text lacks
-        // are reset, and those beyond the array's size are dropped.
-        auto value = values.begin();
-        for (auto& element : field) element = value != values.end() ? *value++ : Element{};
+        // Each part is read into its own slot as a field would be, so one that does not read leaves
+        // the default there and those after it stay in place. As in a new array, the slots that the
+        // text lacks are reset too, and parts beyond the array's size are dropped.
+        auto part = parts.begin();
+        for (auto& element : field) {
+          element = part != parts.end() ? ConvertToObject<Element>(*part++) : Element{};
+        }
       }
     }
   }

@@ -97,14 +97,17 @@ TEST(Serializer, ReadsFixedArraysBackAsTheyWereWritten) {
   EXPECT_EQ(Write(written), "{a:[1-.--2-.-3]-+-b:[0.5-.-2]-+-c:[p-.-]-+-}");
   EXPECT_EQ(Write(Helper::Deserialization<Fixed>(Write(written))), Write(written));
 
-  // What a fixed array holds after reading the text of field a, or of all three.
+  // What a fixed array holds after reading the text of field a, or of all three. A part that does
+  // not read is the default in its own slot.
   const struct {
     const char* text;
     const char* read;
   } cases[] = {
       {"{a:[4]-+-}", "{a:[4-.-0-.-0]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
       {"{a:[4-.-5-.-6-.-7]-+-}", "{a:[4-.-5-.-6]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
-      {"{a:[x-.-5-.-]-+-}", "{a:[5-.-0-.-0]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+      {"{a:[x-.-5-.-]-+-}", "{a:[0-.-5-.-0]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
+      {"{a:[1-.--.-3]-+-b:[two-.-2]-+-}", "{a:[1-.-0-.-3]-+-b:[0-.-2]-+-c:[y-.-y]-+-}"},
+      {"{a:[7-.-99999999999-.-8]-+-}", "{a:[7-.-0-.-8]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
       {"{a:[]-+-b:[]-+-c:[]-+-}", "{a:[0-.-0-.-0]-+-b:[0-.-0]-+-c:[-.-]-+-}"},
       {"{a:[-+-b:-+-c:-+-}", "{a:[9-.-9-.-9]-+-b:[9-.-9]-+-c:[y-.-y]-+-}"},
   };

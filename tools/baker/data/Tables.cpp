@@ -3,44 +3,57 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/config/IntegerColumns.h"
 #include "core/storage/Cipher.h"
+#include "engine/base/Strings.h"
 
 namespace baker {
 namespace {
 
-/// Whether `cell`, in the column `column` of `table`, holds a number that the game would cut.
-bool IsCut(const std::string& table, const std::string& column, const Yaml& cell) {
+/// What keeps the game from reading `cell`, in the column `column` of `table`, as the whole number
+/// that it holds; nothing for a column that is not read as one, and for an empty cell. A row is
+/// read by RowInt, which also reads the text of a whole number; a key of a flat table takes no
+/// text.
+std::optional<std::string> Misread(const std::string& table, const std::string& column,
+                                   const Yaml& cell, bool inRow) {
   const auto integer = [&](const TableColumn& listed) {
     return listed.name == column && listed.IsIn(table);
   };
-  if (std::ranges::none_of(kIntegerColumns, integer)) return false;
-  const Json number = ToJson(cell);
-  return number.is_number_float() && std::trunc(number.get<double>()) != number.get<double>();
+  if (std::ranges::none_of(kIntegerColumns, integer)) return std::nullopt;
+  const Json value = ToJson(cell);
+  if (value.is_null()) return std::nullopt;
+  if (value.is_number()) {
+    if (std::trunc(value.get<double>()) == value.get<double>()) return std::nullopt;
+    return fmt::format("{} has a fraction, but it is read as a whole number",
+                       cell.As<std::string>());
+  }
+  if (!value.is_string()) {
+    return fmt::format("{} is not a number, but it is read as a whole number", value.dump());
+  }
+  if (!inRow) return fmt::format("{} is text, but it is read as a whole number", value.dump());
+  if (engine::ParseInt(value.get<std::string>())) return std::nullopt;
+  return fmt::format("{} is text that does not read as a whole number", value.dump());
 }
 
 /// A row is named by its line and ID, a key of a flat table by its line.
 void CheckIntegerColumns(const std::string& table, const Yaml& root, Faults& faults) {
   if (!root.IsMap()) return;
-  const auto refuse = [&](const std::string& where, const Yaml& cell) {
-    faults.Add(fmt::format("{}: {} has a fraction, but it is read as a whole number", where,
-                           cell.As<std::string>()));
-  };
   for (const auto& [key, value] : root.Members()) {
     if (!value.IsList()) {
-      if (IsCut(table, key, value)) {
-        refuse(fmt::format("{}: key \"{}\"", value.Place(), key), value);
+      if (const auto problem = Misread(table, key, value, false)) {
+        faults.Add(fmt::format("{}: key \"{}\": {}", value.Place(), key, *problem));
       }
       continue;
     }
     for (const Yaml& row : value.Items()) {
       if (!row.IsMap()) continue;
       for (const auto& [column, cell] : row.Members()) {
-        if (!IsCut(table, column, cell)) continue;
-        refuse(fmt::format("{}: row \"{}\", column \"{}\"", row.Place(),
-                           row.Get<std::string>("ID", ""), column),
-               cell);
+        if (const auto problem = Misread(table, column, cell, true)) {
+          faults.Add(fmt::format("{}: row \"{}\", column \"{}\": {}", row.Place(),
+                                 row.Get<std::string>("ID", ""), column, *problem));
+        }
       }
     }
   }

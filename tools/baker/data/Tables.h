@@ -8,8 +8,9 @@ namespace baker {
 /// Writes Config/`name` twice: encrypted as .aka and plain as .json.
 void WriteTable(const Folders& folders, const std::string& name, const Json& table);
 
-/// Bakes content/tables/ and content/settings/. A number with a fraction in a column that the game
-/// reads as a whole number is refused; 15.0 is whole, and a quoted text is no number.
+/// Bakes content/tables/ and content/settings/. In a column that the game reads as a whole number,
+/// a cell is refused unless it is empty, a whole number (15.0 is one) or, in a row, the text of a
+/// whole number such as "15".
 void BakeTables(const Folders& folders, Faults& faults);
 
 }  // namespace baker
