@@ -334,4 +334,32 @@ TEST(Level, TabsArrowsAndPreviewsAgreeOnThePage) {
   EXPECT_TRUE(game.Active("ViewPoint/Content/Item(Clone)[0]/Choose"));
 }
 
+// She faces the screen while her left shoulder is on its right.
+bool FacesFront(Journey& game) {
+  const std::string chest = "Player/Bip001/Pelvis/Spine/Chest/";
+  return game.Node(chest + "ShoulderL/UpperArmL").at.x >
+         game.Node(chest + "ShoulderR/UpperArmR").at.x;
+}
+
+TEST(Level, EveryBackPageTurnsHerRoundAndEveryFrontPageBack) {
+  Journey game({.set = {"AllFree=true"}});
+  LevelPlay play(game);
+  play.Begin();
+  // Their pieces: a top and a skirt; a jumpsuit; a top with straps and trousers; a top and briefs.
+  for (const size_t garment : {0, 1, 2, 4}) {
+    play.TapCell("Group/ClothGroup", garment);
+    play.Next();
+    const auto pages = game.Targets("ViewPoint/Content/Item(Clone)");
+    ASSERT_GE(pages.size(), 2u);
+    for (const Journey::Box& page : pages) {
+      game.TapAt(page.at);
+      game.Wait(1);
+      EXPECT_EQ(FacesFront(game), game.Active(page.path + "/Side/Front"))
+          << page.path << " of garment " << garment << ", piece " << game.Temp("ClothSubType");
+    }
+    game.Tap("PaintGroup/LastBtn");
+    game.Wait(1);
+  }
+}
+
 }  // namespace
