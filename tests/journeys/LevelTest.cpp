@@ -162,6 +162,63 @@ TEST(Level, BrushesAndLacesStillCountAfterStepsBack) {
   EXPECT_EQ(game.Temp("ThisStar"), 3);
 }
 
+struct StepButtonCase {
+  const char* name;
+  const char* mode;
+  const char* paintOnModel;
+};
+
+void PrintTo(const StepButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class StepButtons : public testing::TestWithParam<StepButtonCase> {};
+
+// The next step's buttons stand where this step's do, and a player who taps twice means one step.
+// A curtain hides the start of the paint step and of a scene's laces, but not of the other laces or
+// of a scene's wish.
+TEST_P(StepButtons, TakeADoubleTapForOneStep) {
+  const auto [name, mode, onModel] = GetParam();
+  Journey game({.set = {std::string("PaintOnModel=") + onModel}});
+  game.PrepareSave(LevelPlay::VeteranSave());
+  LevelPlay play(game);
+  play.Begin(mode);
+  const bool scene = game.Active("Group/ClothGroup_Scene");
+  const std::string garment = scene ? "Group/ClothGroup_Scene" : "Group/ClothGroup";
+  const std::string wish = "Group/RequireGroup";
+  const auto doubleTap = [&](const std::string& button, float gap) {
+    const engine::Vec2 at = game.Node(button).at;
+    game.TapAt(at);
+    game.Wait(gap);
+    game.TapAt(at);
+    game.Wait(1);
+  };
+  for (const float gap : {0.1f, 0.2f, 0.3f}) {
+    SCOPED_TRACE(testing::Message() << gap << " s apart");
+    play.TapCell("Picker", 0);
+    doubleTap(garment + "/NextBtn", gap);
+    ASSERT_TRUE(game.Active(scene ? wish : "Group/PaintGroup"));
+    if (scene) play.SettleWish();
+    doubleTap("PaintGroup/Parent/NextBtn", gap);
+    ASSERT_TRUE(game.Active("Group/BuffGroup"));
+    game.Tap("BuffGroup/LastBtn");
+    game.Wait(1);
+    doubleTap("PaintGroup/LastBtn", gap);
+    ASSERT_TRUE(game.Active(scene ? wish : garment));
+    if (scene) game.Tap("RequireGroup/LastBtn");
+    game.Wait(1);
+  }
+  play.ChooseGarment();
+  play.Paint();
+  play.AddLaces();
+  game.Until("GUIParent/TakePhotoGUI");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, StepButtons,
+                         testing::Values(StepButtonCase{"Flat", "Color", "false"},
+                                         StepButtonCase{"OnModel", "Color", "true"},
+                                         StepButtonCase{"SceneFlat", "Pub", "false"},
+                                         StepButtonCase{"SceneOnModel", "Pub", "true"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Level, TheReducedScreenPlaysAPlainModeAndAScene) {
   Journey game({.set = {"GameGUI_Video=true"}});
   game.PrepareSave(LevelPlay::VeteranSave());
@@ -332,6 +389,34 @@ TEST(Level, TabsArrowsAndPreviewsAgreeOnThePage) {
   EXPECT_FALSE(game.Active("Item(Clone)/RBtn"));
   game.Tap("Btn(Clone)[0]");
   EXPECT_TRUE(game.Active("ViewPoint/Content/Item(Clone)[0]/Choose"));
+}
+
+// She faces the screen while her left shoulder is on its right.
+bool FacesFront(Journey& game) {
+  const std::string chest = "Player/Bip001/Pelvis/Spine/Chest/";
+  return game.Node(chest + "ShoulderL/UpperArmL").at.x >
+         game.Node(chest + "ShoulderR/UpperArmR").at.x;
+}
+
+TEST(Level, EveryBackPageTurnsHerRoundAndEveryFrontPageBack) {
+  Journey game({.set = {"AllFree=true"}});
+  LevelPlay play(game);
+  play.Begin();
+  // Their pieces: a top and a skirt; a jumpsuit; a top with straps and trousers; a top and briefs.
+  for (const size_t garment : {0, 1, 2, 4}) {
+    play.TapCell("Group/ClothGroup", garment);
+    play.Next();
+    const auto pages = game.Targets("ViewPoint/Content/Item(Clone)");
+    ASSERT_GE(pages.size(), 2u);
+    for (const Journey::Box& page : pages) {
+      game.TapAt(page.at);
+      game.Wait(1);
+      EXPECT_EQ(FacesFront(game), game.Active(page.path + "/Side/Front"))
+          << page.path << " of garment " << garment << ", piece " << game.Temp("ClothSubType");
+    }
+    game.Tap("PaintGroup/LastBtn");
+    game.Wait(1);
+  }
 }
 
 }  // namespace

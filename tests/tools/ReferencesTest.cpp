@@ -28,6 +28,10 @@ class References : public testing::Test {
 
 TEST_F(References, ARowThatNamesSomethingMissingIsRefusedWithItsLine) {
   root.Write("content/tables/LaceConfig.yaml", "all: [{ID: 1}, {ID: 2}]");
+  root.Write("content/settings/GameSetting.yaml",
+             "LevelTransList:\n"
+             "  - {ID: '1', TransList: [{State: Skirt1}, {State: Skirt2}]}\n"
+             "  - {ID: '2', TransList: [{State: Skirt1}]}");
   const std::pair<const char*, const char*> cases[] = {
       {"{BuffIDList: 1-2, DefaultID: \"Null\"}", nullptr},
       {"{BuffIDList: 1-3}", "there is no LaceConfig/all row \"3\""},
@@ -36,6 +40,8 @@ TEST_F(References, ARowThatNamesSomethingMissingIsRefusedWithItsLine) {
       {"{UIName: Hat}", "there is no message \"Hat\""},
       {"{PrefabName: Hat}", "there is no template \"Hat\""},
       {"{ID: 3, ClothSubType: 15, MaterialList: a}", "there is no picture \"Skirt_3_a_M\""},
+      // The second list has no placement for its second page, the back: she would face front.
+      {"{ID: 3, ClothSubType: 15, MaterialList: a;b}", "there is no placement \"Skirt2\""},
       {"{ClothList: 15-3}", "there is no piece \"15-3\""},
       {"{NeedCloth: 0}", "a day needs at least 1"}};
   for (const auto& [row, fault] : cases) {

@@ -22,6 +22,7 @@ enum class CameraTransState {
   Briefs3,
   Skirt = 25,
   Skirt1,
+  Skirt2,
   Jumpsuits = 30,
   Jumpsuits1,
   Jumpsuits2,
@@ -41,6 +42,6 @@ enum class CameraTransState {
   ClosetEnd
 };
 BOOST_DESCRIBE_ENUM(CameraTransState, None, Ready, Enter, Cloth, Bra, Bra1, Bra2, Bra3, BraB1,
-                    BraB2, BraB3, Briefs, Briefs1, Briefs2, Briefs3, Skirt, Skirt1, Jumpsuits,
-                    Jumpsuits1, Jumpsuits2, Jumpsuits3, Gilet, Gilet1, Gilet2, Pants, Pants1,
-                    Pants2, Buff, Show, End, Photo, ClosetReady, ClosetEnter, ClosetEnd)
+                    BraB2, BraB3, Briefs, Briefs1, Briefs2, Briefs3, Skirt, Skirt1, Skirt2,
+                    Jumpsuits, Jumpsuits1, Jumpsuits2, Jumpsuits3, Gilet, Gilet1, Gilet2, Pants,
+                    Pants1, Pants2, Buff, Show, End, Photo, ClosetReady, ClosetEnter, ClosetEnd)

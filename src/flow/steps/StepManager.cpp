@@ -3,6 +3,7 @@
 #include "core/camera/CcameraManager.h"
 #include "core/facade/SmallManager.h"
 #include "core/storage/RoleData.h"
+#include "core/timers/TimerManager.h"
 #include "core/types/StoreKeyLocal.h"
 #include "dressup/garment/ClothManager.h"
 #include "dressup/lace/BuffManager.h"
@@ -11,6 +12,10 @@
 #include "ui/effects/EffectManager.h"
 
 namespace {
+
+/// Longer than the slowest double tap and than a panel takes to come in, and shorter than a
+/// player takes to read the new step.
+constexpr float kStepButtonRestSeconds = 0.5f;
 
 /// Calls `action` with the manager that runs the step; the Require step has none.
 void WithManagerOf(StepType type, auto action) {
@@ -71,6 +76,7 @@ void StepManager::Start() {
 }
 
 void StepManager::SetNextStpe(StepType type) {
+  stepChangeTime = SC::GetC<TimerManager>()->GetTimeNow();
   SetStepType(type);
   SetStepSubType(GetStepSubType());
   SC::GetC<GameModeManager>()->OneStepStartEvent();
@@ -95,8 +101,17 @@ void StepManager::LastStep() {
 }
 
 void StepManager::NextStepBtnClick() {
+  if (!StepButtonsReady()) return;
   SC::GetC<GameModeManager>()->OneStepOverEvent();
   SC::GetC<SmallManager>()->ShowInsertAd();
+}
+
+void StepManager::LastStepBtnClick() {
+  if (StepButtonsReady()) SC::GetC<GameModeManager>()->LastStepEvent();
+}
+
+bool StepManager::StepButtonsReady() const {
+  return SC::GetC<TimerManager>()->GetTimeNow() - stepChangeTime >= kStepButtonRestSeconds;
 }
 
 void StepManager::StepOver() {

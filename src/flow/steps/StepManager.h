@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/config/Table.h"
 #include "core/registry/Singleton.h"
 #include "flow/steps/StepGroupData.h"
@@ -30,7 +32,13 @@ class StepManager : public Singleton<StepManager> {
   void LastStep();
   void SetNextStpe(StepType type);
   /// What a next-step button does: the mode's answer to the end of a step, then an interstitial.
+  /// Dropped while the step buttons rest.
   void NextStepBtnClick();
+  /// What a back-step button does; dropped while the step buttons rest.
+  void LastStepBtnClick();
+  /// False for a short while after each step change. The new step's buttons may stand where the
+  /// old step's did, and a press so soon is the second half of a double tap on the old one.
+  bool StepButtonsReady() const;
   /// Drops everyone's listeners of "StepType" and "StepSubType".
   void ClearAll();
 
@@ -41,4 +49,6 @@ class StepManager : public Singleton<StepManager> {
   void StepSubTypeChange();
 
   RecordCache<StepGroupData> stepGroupDataList{"StepID Erro:"};
+  /// The game clock at the last step change.
+  float stepChangeTime = -std::numeric_limits<float>::infinity();
 };

@@ -1,10 +1,32 @@
 #include "baker/data/Catalogue.h"
 
+#include <optional>
+
 #include "baker/data/Messages.h"
 #include "engine/base/PackFormat.h"
 #include "engine/base/Strings.h"
 
 namespace baker {
+namespace {
+
+/// The states that every list of "LevelTransList" places, so that any character can take them.
+std::set<std::string> CommonPlacements(const Yaml& settings) {
+  std::optional<std::set<std::string>> common;
+  for (const Yaml& list : settings.Items("LevelTransList")) {
+    std::set<std::string> states;
+    for (const Yaml& placement : list.Items("TransList")) {
+      states.insert(placement["State"].As<std::string>());
+    }
+    if (common) {
+      std::erase_if(*common, [&](const std::string& state) { return !states.contains(state); });
+    } else {
+      common = std::move(states);
+    }
+  }
+  return common.value_or(std::set<std::string>());
+}
+
+}  // namespace
 
 Catalogue::Catalogue(const Folders& folders) {
   const Path tables = folders.content / "tables";
@@ -12,6 +34,9 @@ Catalogue::Catalogue(const Folders& folders) {
     AddTable(file.lexically_relative(tables).replace_extension(), Yaml::Load(file));
   }
   names_["message"] = MessageKeys(folders);
+  const Path settings = folders.content / "settings/GameSetting.yaml";
+  if (std::filesystem::exists(settings))
+    names_["placement"] = CommonPlacements(Yaml::Load(settings));
   const Path assets = folders.Assets();
   for (const Path& file : ListFiles(assets / "Resources/Images", ".png")) {
     names_["picture"].insert(file.stem());

@@ -23,7 +23,8 @@ class Catalogue {
 
   const std::vector<Row>& Rows() const { return rows_; }
 
-  /// `kind` is "picture", "template", "sound", "message", or "Table/section" for a row's ID.
+  /// `kind` is "picture", "template", "sound", "message", "placement" (a camera state that every
+  /// character's list of placements holds), or "Table/section" for a row's ID.
   bool Has(const std::string& kind, const std::string& name) const;
 
  private:

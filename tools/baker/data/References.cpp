@@ -114,9 +114,10 @@ class Checker {
   }
 
   void CheckPiece(const Yaml& row) {
-    const std::string piece = engine::EnumName(ClothSubType(row["ClothSubType"].As<int>())) + "_" +
-                              row["ID"].As<std::string>();
+    const std::string type = engine::EnumName(ClothSubType(row["ClothSubType"].As<int>()));
+    const std::string piece = type + "_" + row["ID"].As<std::string>();
     Expect("template", piece + "_Entity", row);
+    int page = 0;
     for (const std::string& entry : engine::Split(row["MaterialList"].As<std::string>(), ';')) {
       if (entry.empty()) continue;
       const auto parts = engine::Split(entry, '-');
@@ -124,6 +125,9 @@ class Checker {
       Expect("picture", picture + "_V", row);
       Expect("picture", picture + "_M", row);
       Expect("template", "PaintBase_" + (parts.size() > 1 ? parts[1] : "1"), row);
+      // Each material is a page of flat painting, which shows her from the side of its placement:
+      // the first the front, the others the back.
+      Expect("placement", type + std::to_string(++page), row);
     }
   }
 

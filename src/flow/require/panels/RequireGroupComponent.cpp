@@ -54,6 +54,7 @@ void RequireGroupComponent::RefreshRequire() {
 void RequireGroupComponent::EnterGame() { SC::GetC<StepManager>()->NextStepBtnClick(); }
 
 void RequireGroupComponent::CancleGame() {
+  if (!SC::GetC<StepManager>()->StepButtonsReady()) return;
   SC::GetC<RequireManager>()->RefreshRequireData();
   SC::GetC<GameModeManager>()->LastStepEvent();
 }

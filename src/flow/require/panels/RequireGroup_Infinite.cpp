@@ -57,7 +57,8 @@ void RequireGroup_Infinite::OnReposition(engine::Node* object, int dataIndex, in
 }
 
 void RequireGroup_Infinite::ClickUnlockItem(const std::string& id) {
-  if (GetChooseID() == id) return;
+  // Choosing a look ends the step, so it rests as the step buttons do.
+  if (GetChooseID() == id || !SC::GetC<StepManager>()->StepButtonsReady()) return;
   SC::GetC<RequireManager>()->SetRequireID(id);
   SC::GetC<StepManager>()->NextStepBtnClick();
 }

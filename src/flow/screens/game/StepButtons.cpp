@@ -8,7 +8,6 @@
 #include "engine/scene/FieldCodecs.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
-#include "flow/modes/GameModeManager.h"
 #include "flow/steps/StepManager.h"
 
 void NextBtn::Describe(engine::Fields& fields) { fields.Add("ShowDelayTime", ShowDelayTime); }
@@ -43,4 +42,4 @@ void LastBtn::OnCreate() {
   GetNode()->At<engine::Button>(".")->onClick.Add({this, &LastBtn::LastStep});
 }
 
-void LastBtn::LastStep() { SC::GetC<GameModeManager>()->LastStepEvent(); }
+void LastBtn::LastStep() { SC::GetC<StepManager>()->LastStepBtnClick(); }
