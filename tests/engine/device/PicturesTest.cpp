@@ -138,6 +138,33 @@ std::string Webp(const Bitmap& picture, bool lossless, int orientation = 0) {
   return bytes;
 }
 
+/// Two frames: plain red over the bottom right quarter of the canvas, then plain green over all.
+std::string AnimatedWebp(IVec2 canvas) {
+  WebPMux* mux = WebPMuxNew();
+  WebPMuxSetCanvasSize(mux, canvas.x, canvas.y);
+  const WebPMuxAnimParams forever{0xFFFFFFFF, 0};
+  WebPMuxSetAnimationParams(mux, &forever);
+  const std::string frames[] = {Webp(Bitmap(canvas.x / 2, canvas.y / 2, kRed), true),
+                                Webp(Bitmap(canvas.x, canvas.y, kGreen), true)};
+  for (int i = 0; i < 2; ++i) {
+    WebPMuxFrameInfo frame{};
+    frame.bitstream = {reinterpret_cast<const uint8_t*>(frames[i].data()), frames[i].size()};
+    frame.x_offset = i == 0 ? canvas.x / 2 : 0;
+    frame.y_offset = i == 0 ? canvas.y / 2 : 0;
+    frame.duration = 100;
+    frame.id = WEBP_CHUNK_ANMF;
+    frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+    frame.blend_method = WEBP_MUX_NO_BLEND;
+    WebPMuxPushFrame(mux, &frame, 1);
+  }
+  WebPData assembled;
+  WebPMuxAssemble(mux, &assembled);
+  std::string bytes(reinterpret_cast<const char*>(assembled.bytes), assembled.size);
+  WebPDataClear(&assembled);
+  WebPMuxDelete(mux);
+  return bytes;
+}
+
 /// Two frames: the quartered picture, its bottom right quarter clear, and then plain green.
 std::string Gif(IVec2 size, bool interlaced) {
   std::string bytes;
@@ -295,6 +322,7 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
       {"WebP lossless", Webp(Quartered(wide, clearCorner), true), {100, 50}, clearCorner},
       {"WebP 8", Webp(stored, true, 8), {50, 100}, {kGreen, kWhite, kRed, kBlue}},
       {"WebP 3:1", Webp(Quartered({300, 100}), true), {100, 33}, plain},
+      {"WebP animated", AnimatedWebp(wide), {100, 50}, {kClear, kClear, kClear, kRed}},
       {"GIF", Gif(wide, false), {100, 50}, clearCorner},
       {"GIF interlaced", Gif(wide, true), {100, 50}, clearCorner},
       {"BMP", Bmp(stored, false), {100, 50}, plain},
@@ -329,7 +357,7 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
     const Bitmap& pixels = textures[i]->Pixels();
     ASSERT_EQ(pixels.Size(), IVec2(std::max(one.shown.x, one.shown.y)));
     const IVec2 corner = (pixels.Size() - one.shown) / 2;
-    if (one.quarters.bottomRight.a) {
+    if (one.quarters.topLeft.a && one.quarters.bottomRight.a) {
       // Reduced in whole blocks first, which may leave a texel more.
       const auto [low, high] = ShownBounds(pixels);
       EXPECT_EQ(low, corner);

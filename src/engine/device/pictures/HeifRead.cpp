@@ -6,12 +6,20 @@
 
 namespace engine::gallery {
 
+namespace {
+
+constexpr int kLongestSide = 16384;
+
+}  // namespace
+
 std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
   const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
                                                                        heif_context_free);
-  if (!context ||
-      heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr)
-              .code != heif_error_Ok) {
+  if (!context) return std::nullopt;
+  // A grid's own header may claim more than its size box, and libheif's limit is far above ours.
+  heif_context_set_maximum_image_size_limit(context.get(), kLongestSide);
+  if (heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr)
+          .code != heif_error_Ok) {
     return std::nullopt;
   }
   heif_image_handle* primary = nullptr;
