@@ -350,11 +350,9 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
   for (const Case& one : cases) files.push_back(one.bytes);
   const auto textures = LoadAll(application, data, files, kSide);
 
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const Case& one = cases[i];
-    SCOPED_TRACE(one.name);
-    ASSERT_TRUE(textures[i]);
-    const Bitmap& pixels = textures[i]->Pixels();
+  const auto check = [](const Case& one, const TexturePtr& texture) {
+    ASSERT_TRUE(texture);
+    const Bitmap& pixels = texture->Pixels();
     ASSERT_EQ(pixels.Size(), IVec2(std::max(one.shown.x, one.shown.y)));
     const IVec2 corner = (pixels.Size() - one.shown) / 2;
     if (one.quarters.topLeft.a && one.quarters.bottomRight.a) {
@@ -371,6 +369,10 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
     EXPECT_THAT(at(0.75f, 0.75f), IsWithin(one.quarters.topRight, one.tolerance));
     EXPECT_THAT(at(0.25f, 0.25f), IsWithin(one.quarters.bottomLeft, one.tolerance));
     EXPECT_THAT(at(0.75f, 0.25f), IsWithin(one.quarters.bottomRight, one.tolerance));
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    check(cases[i], textures[i]);
   }
 }
 
