@@ -20,6 +20,7 @@ struct Turn {
   IVec2 corner, right, down;
 };
 
+/// By EXIF orientation; 0, which EXIF does not use, is left as it is, like 1.
 constexpr Turn kTurns[] = {
     {{0, 0}, {1, 0}, {0, 1}},     {{0, 0}, {1, 0}, {0, 1}},     {{-1, 0}, {-1, 0}, {0, 1}},
     {{-1, -1}, {-1, 0}, {0, -1}}, {{0, -1}, {1, 0}, {0, -1}},   {{0, 0}, {0, 1}, {1, 0}},
