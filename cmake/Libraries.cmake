@@ -10,6 +10,10 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+# The other pictures that a player may pick, and their EXIF.
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libwebpdemux libgif libheif libexif)
+# What the tests make such pictures with.
+pkg_check_modules(PictureWriters REQUIRED IMPORTED_TARGET libwebpmux)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 alsa)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig libunibreak)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET libzip)

@@ -93,7 +93,8 @@ bool ReadRuns(png_structp png, png_infop info, Color32* row, const PngRun& pixel
       pixels(x, y, step, {row, size_t(columns)});
     }
   }
-  png_read_end(png, nullptr);
+  // With `info`, so that an eXIf chunk after the pixels is kept too.
+  png_read_end(png, info);
   return true;
 }
 
@@ -143,7 +144,7 @@ std::optional<PngImage> DecodePng(std::string_view bytes) {
 std::optional<PngHeader> DecodePngHeader(std::string_view bytes) { return Decode(bytes, nullptr); }
 
 bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVec2)>& start,
-                 const PngRun& pixels) {
+                 const PngRun& pixels, std::string* exif) {
   const auto close = [](FILE* stream) { std::fclose(stream); };
   const std::unique_ptr<FILE, decltype(close)> stream(std::fopen(file.c_str(), "rb"), close);
   if (!stream) return false;
@@ -157,6 +158,11 @@ bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVe
       std::vector<Color32> row(size.x);
       whole = ReadRuns(png, info, row.data(), pixels);
     }
+  }
+  png_uint_32 exifSize = 0;
+  png_bytep exifBytes = nullptr;
+  if (whole && exif && png_get_eXIf_1(png, info, &exifSize, &exifBytes) && exifBytes) {
+    exif->assign(reinterpret_cast<const char*>(exifBytes), exifSize);
   }
   png_destroy_read_struct(&png, &info, nullptr);
   return whole;

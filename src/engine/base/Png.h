@@ -40,7 +40,8 @@ using PngRun = std::function<void(int x, int y, int step, std::span<const Color3
 
 /// Reads `file` a row at a time, so that its picture is never whole in memory. `start` learns the
 /// size before any pixel, and may refuse it. False when the file is no whole PNG or was refused.
+/// `exif`, when given, receives what the file's eXIf chunk holds, or nothing.
 bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVec2)>& start,
-                 const PngRun& pixels);
+                 const PngRun& pixels, std::string* exif = nullptr);
 
 }  // namespace engine

@@ -14,6 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Every kind that `Load` reads, in both cases.
+constexpr const char* kPictureFilter =
+    "--file-filter=*.png *.jpg *.jpeg *.jpe *.webp *.gif *.bmp *.heic *.heif *.avif "
+    "*.PNG *.JPG *.JPEG *.JPE *.WEBP *.GIF *.BMP *.HEIC *.HEIF *.AVIF";
+
 struct Picking {
   PickAnswer answer;
   std::unique_ptr<Process> dialog;
@@ -25,8 +30,8 @@ std::optional<fs::path> nextPick;
 fs::path Root() { return Device().unattended ? DataFolder() / "gallery" : UserPicturesFolder(); }
 
 std::unique_ptr<Process> OpenDialog() {
-  auto dialog = Process::Start({"zenity", "--file-selection", "--filename=" + Root().string() + "/",
-                                "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"});
+  auto dialog = Process::Start(
+      {"zenity", "--file-selection", "--filename=" + Root().string() + "/", kPictureFilter});
   if (!dialog) LogWarning("Cannot start zenity to pick a picture");
   return dialog;
 }

@@ -29,9 +29,11 @@ void Poll();
 /// Closes the picker without an answer.
 void CancelPick();
 
-/// Reads a PNG or JPEG file on another core, reduced so that no side exceeds `maxSide`, and answers
-/// through the scene's loader. The picture is reduced as it is read, and the memory that reading
-/// takes goes back to the system at once. Null, without a log line, when the file is no picture,
+/// Reads a PNG, JPEG, WebP, GIF (its first frame), BMP, HEIC or AVIF file on another core, reduced
+/// so that no side exceeds `maxSide`, and answers through the scene's loader. The picture is
+/// reduced as it is read, and the memory that reading takes goes back to the system at once. It
+/// stands as the file's orientation says, whole, in the middle of a square texture whose side is
+/// its longer side, the rest transparent. Null, without a log line, when the file is no picture,
 /// is cut short or is absurdly large.
 void Load(const std::filesystem::path& file, Loader::Answer<TexturePtr> answer, int maxSide = 1024);
 

@@ -203,10 +203,14 @@ TEST_F(DeviceTest, LoadsPicturesReducedAndUprightInALaterFrameInOrderAndRefusesT
       continue;
     }
     ASSERT_TRUE(texture) << i;
+    // The picture lies in the middle of a square.
     const Bitmap& pixels = texture->Pixels();
-    EXPECT_EQ(pixels.Size(), cases[i].size) << i;
-    EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() * 4 / 5), IsNear(cases[i].top)) << i;
-    EXPECT_THAT(pixels.At(pixels.Width() / 2, pixels.Height() / 5), IsNear(cases[i].bottom)) << i;
+    const IVec2 size = cases[i].size, corner = (IVec2(std::max(size.x, size.y)) - size) / 2;
+    EXPECT_EQ(pixels.Size(), IVec2(std::max(size.x, size.y))) << i;
+    EXPECT_THAT(pixels.At(corner.x + size.x / 2, corner.y + size.y * 4 / 5), IsNear(cases[i].top))
+        << i;
+    EXPECT_THAT(pixels.At(corner.x + size.x / 2, corner.y + size.y / 5), IsNear(cases[i].bottom))
+        << i;
   }
 }
 

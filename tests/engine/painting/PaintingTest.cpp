@@ -152,6 +152,23 @@ TEST_F(FlatPainting, AStampLandsExactlyAsPreviewedAndThePreviewLeavesNoTrace) {
   EXPECT_TRUE(Texels() == preview);
 }
 
+TEST_F(FlatPainting, AStampOfAPictureWithClearMarginsPaintsNothingThere) {
+  // As a picked landscape picture comes: a band across the middle of its square.
+  Bitmap band(64, 64);
+  band.Draw(Bitmap(64, 32, kRed), 0, 16);
+  NearbyEmitter* stamp = AddStamp({-2, -2});
+  auto* painter = stamp->GetNode()->Get<DecalPainter>();
+  painter->texture = painter->shape = Texture::Create(band);
+  Step();
+  stamp->ManuallyHitNow();
+  stamp->SetEnabled(false);
+  EXPECT_EQ(TexelAt({-2.9, -2}), kRed);
+  EXPECT_EQ(TexelAt({-1.1, -1.6}), kRed);
+  for (const Vec2 margin : {Vec2(-2, -2.9), Vec2(-2.9, -1.1), Vec2(-1.1, -2.6)}) {
+    EXPECT_EQ(TexelAt(margin), kWhite) << margin.x << ", " << margin.y;
+  }
+}
+
 TEST_F(FlatPainting, UndoAndRedoGoOneStrokeOrStampAtATimeThirtyDeep) {
   NearbyEmitter* stamp = AddStamp({0, 0});
   stamp->preview = false;
