@@ -9,6 +9,8 @@ find_package(benchmark REQUIRED)
 find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
+# Tests and benchmarks write their JPEG files with it.
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 alsa)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig libunibreak)
