@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "Benchmarks.h"
@@ -10,6 +11,7 @@
 #include "Recording.h"
 #include "engine/base/Png.h"
 #include "support/Journey.h"
+#include "support/Jpegs.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -63,22 +65,75 @@ std::string DiscPng() {
   return engine::EncodePng(picture);
 }
 
+/// Progressive, as some tools write them: every coefficient refined bit by bit. Faint grain over a
+/// gradient, so that the scans are not empty.
+std::string EveryScanJpeg(int side) {
+  Bitmap picture(side, side);
+  uint32_t noise = 1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      noise = noise * 1664525 + 1013904223;
+      const int grain = noise >> 28 == 0 ? 6 : 0;
+      picture.At(x, y) = {uint8_t(60 + x * 150 / side + grain),
+                          uint8_t(90 + y * 120 / side + grain), uint8_t(200 - x * 100 / side), 255};
+    }
+  }
+  return EncodeJpeg(picture, {.everyScan = true, .quality = 90});
+}
+
+/// A gradient with faint grain here and there, which packs small, progressive.
+std::string SmoothProgressiveJpeg(int side) {
+  Bitmap picture(side, side);
+  uint32_t noise = 1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      noise = noise * 1664525 + 1013904223;
+      const int grain = noise >> 26 == 0 ? 6 : 0;
+      picture.At(x, y) = {uint8_t(x * 240 / side + grain), uint8_t(y * 240 / side), 128, 255};
+    }
+  }
+  return EncodeJpeg(picture, {.progressive = true, .quality = 90});
+}
+
+constexpr int kPatienceInFrames = 3600;
+
 struct Pick {
   FrameTimes times;
+  /// Otherwise it was refused.
+  bool shown = false;
   /// In megabytes, above what it was before the tap.
   double held = 0;
+  double peak = 0;
 };
 
-/// From the tap on the gallery cell until the stamp shows, then three seconds of play.
+std::filesystem::path Offer(Journey& game, const std::string& bytes) {
+  const auto file = game.DataFolder() / "picked";
+  std::ofstream(file, std::ios::binary) << bytes;
+  game.Pick(file);
+  return file;
+}
+
+/// Until the stamp shows or the picture is refused; true for the stamp.
+bool AwaitAnswer(Journey& game) {
+  for (int frame = 0;; ++frame) {
+    if (game.Active("Chartlet")) return true;
+    for (const std::string& line : game.TakeLog()) {
+      if (line.find("Texture Path Erro:") != std::string::npos) return false;
+      throw std::runtime_error("unexpected in the log: " + line);
+    }
+    if (frame == kPatienceInFrames) throw std::runtime_error("the picture was never answered");
+    game.Wait(1.f / 60);
+  }
+}
+
+/// From the tap on the gallery cell until the stamp shows or the picture is refused, then three
+/// seconds of play.
 Pick Measure(const std::string& bytes) {
-  constexpr int kPatienceInFrames = 600;
   Journey game;
   LevelPlay play(game);
   play.Begin();
   play.ChooseGarment();
-  const auto file = game.DataFolder() / "picked";
-  std::ofstream(file, std::ios::binary) << bytes;
-  game.Pick(file);
+  Offer(game, bytes);
   // A running game has long since sent what is on screen to the graphics device.
   game.Run("draw");
   const double before = game.Run("memory")["now_mb"];
@@ -86,15 +141,35 @@ Pick Measure(const std::string& bytes) {
   Pick pick;
   pick.times = Record(game, [&] {
     game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
-    for (int frame = 0; !game.Active("Chartlet"); ++frame) {
-      if (frame == kPatienceInFrames) throw std::runtime_error("the stamp never showed");
-      game.Wait(1.f / 60);
-    }
+    pick.shown = AwaitAnswer(game);
   });
   game.Wait(3);
   std::this_thread::sleep_until(tap + std::chrono::seconds(3));
-  pick.held = game.Run("memory")["now_mb"].get<double>() - before;
+  const Journey::Json memory = game.Run("memory");
+  pick.held = memory["now_mb"].get<double>() - before;
+  pick.peak = memory["peak_mb"];
   return pick;
+}
+
+/// In milliseconds of the game's time, at 60 frames a second: from a tap on the gallery cell
+/// straight on through the paint and lace steps until the photo screen shows. Without a picture the
+/// picker is cancelled.
+double ToPhotoScreen(const std::optional<std::string>& bytes) {
+  Journey game;
+  LevelPlay play(game);
+  play.Begin();
+  play.ChooseGarment();
+  game.Until("Group/PaintGroup");
+  if (bytes) Offer(game, *bytes);
+  const FrameTimes times = Record(game, [&] {
+    game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
+    play.Paint();
+    play.AddLaces();
+    game.Until("GUIParent/TakePhotoGUI", kPatienceInFrames / 60.f);
+  });
+  // The refusal, when the picture was refused.
+  game.TakeLog();
+  return times.count * 1000. / 60;
 }
 
 }  // namespace
@@ -114,4 +189,30 @@ void MeasurePicking(Report& report) {
   };
   add("a 12 MP JPEG", PhoneJpeg());
   add("a 24 MP PNG", DiscPng());
+
+  // Each takes a minute or so to write, so they are written side by side.
+  struct Progressive {
+    std::string kind;
+    std::future<std::string> bytes;
+  };
+  Progressive progressive[] = {
+      {"4000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 4000)},
+      {"8000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
+      {"8000², progressive", std::async(std::launch::async, SmoothProgressiveJpeg, 8000)},
+  };
+  const double unhindered = ToPhotoScreen(std::nullopt);
+  for (auto& [kind, future] : progressive) {
+    const std::string bytes = future.get();
+    const std::string file = fmt::format("a {} JPEG", kind);
+    const Pick pick = Measure(bytes);
+    report.Add("worst frame, picking " + file, pick.times.worst, budget::kWorstFrame,
+               fmt::format("{} after {:.0f} ms; a {:.1f} MB file, fill {:.2f} ms",
+                           pick.shown ? "stamp" : "refused", pick.times.total, bytes.size() / 1e6,
+                           pick.times.fill));
+    report.Add("memory held 3 s after picking " + file, pick.held, budget::kPickedPictureHeld);
+    report.Add("peak memory, picking " + file, pick.peak, budget::kPeakMemory);
+    const double late = ToPhotoScreen(bytes) - unhindered;
+    report.Add("photo screen's delay, going on while picking " + file, late, budget::kWorstFrame,
+               fmt::format("after {:.0f} ms without a pick", unhindered));
+  }
 }

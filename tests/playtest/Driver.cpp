@@ -311,7 +311,8 @@ void Driver::Report(Words& words, Json& answer) {
                  {"worst_ms", times.worst},
                  {"logic_ms", times.logic},
                  {"fill_ms", times.fill},
-                 {"total_ms", times.total}});
+                 {"total_ms", times.total},
+                 {"frames", times.count}});
 }
 
 void Driver::Memory(Words& words, Json& answer) {

@@ -65,7 +65,8 @@ class Loader : public Tracked {
   /// nothing but what it holds itself.
   template <class T>
   void LoadAside(std::function<Loaded<T>()> work, Answer<T> answer);
-  static constexpr int kMostAtOnceAside = 2;
+  /// One at a time, as a picture's decoding may take 100 MB beside the game's own memory.
+  static constexpr int kMostAtOnceAside = 1;
 
   bool IsIdle() const { return requests_.empty() && aside_.empty(); }
   /// Whether some load waits for work on another core that is not done yet.

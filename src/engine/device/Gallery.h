@@ -32,7 +32,7 @@ void CancelPick();
 /// Reads a PNG or JPEG file on another core, reduced so that no side exceeds `maxSide`, and answers
 /// through the scene's loader. The picture is reduced as it is read, and the memory that reading
 /// takes goes back to the system at once. Null, without a log line, when the file is no picture,
-/// is cut short or is absurdly large.
+/// is damaged, or would take absurd work or memory to read. Nothing else waits for it.
 void Load(const std::filesystem::path& file, Loader::Answer<TexturePtr> answer, int maxSide = 1024);
 
 }  // namespace engine::gallery
