@@ -151,9 +151,9 @@ Pick Measure(const std::string& bytes) {
   return pick;
 }
 
-/// In milliseconds of the game's time, at 60 frames a second: from a tap on the gallery cell
-/// straight on through the paint and lace steps until the photo screen shows. Without a picture the
-/// picker is cancelled.
+/// In milliseconds of the game's time: from a tap on the gallery cell straight on through the paint
+/// and lace steps until the photo screen shows. Without a picture the picker is cancelled. Frames
+/// are not drawn, so that they take no longer than on a device.
 double ToPhotoScreen(const std::optional<std::string>& bytes) {
   Journey game;
   LevelPlay play(game);
@@ -161,15 +161,15 @@ double ToPhotoScreen(const std::optional<std::string>& bytes) {
   play.ChooseGarment();
   game.Until("Group/PaintGroup");
   if (bytes) Offer(game, *bytes);
-  const FrameTimes times = Record(game, [&] {
-    game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
-    play.Paint();
-    play.AddLaces();
-    game.Until("GUIParent/TakePhotoGUI", kPatienceInFrames / 60.f);
-  });
+  const int tap = game.Run("clock")["frame"];
+  game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
+  play.Paint();
+  play.AddLaces();
+  game.Until("GUIParent/TakePhotoGUI", kPatienceInFrames / 60.f);
+  const int shown = game.Run("clock")["frame"];
   // The refusal, when the picture was refused.
   game.TakeLog();
-  return times.count * 1000. / 60;
+  return (shown - tap) * 1000. / 60;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ FrameTimes Record(Journey& game, const std::function<void()>& play) {
   game.Run("record");
   play();
   const Journey::Json times = game.Run("report");
-  return {times["median_ms"], times["worst_ms"], times["logic_ms"],
-          times["fill_ms"],   times["total_ms"], times["frames"]};
+  return {times["median_ms"], times["worst_ms"], times["logic_ms"], times["fill_ms"],
+          times["total_ms"]};
 }
 
 void AwaitControl(Journey& game, const std::string& part) {

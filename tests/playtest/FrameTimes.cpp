@@ -51,6 +51,5 @@ FrameTimes FrameTimer::Times() const {
   if (whole_.empty()) return {};
   FrameTimes times{Median(whole_), std::ranges::max(whole_), Median(logic_), TimeFill()};
   for (const double frame : whole_) times.total += std::max(frame, kShortestFrame);
-  times.count = int(whole_.size());
   return times;
 }

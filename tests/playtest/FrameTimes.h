@@ -13,7 +13,6 @@ struct FrameTimes {
   double fill = 0;
   /// How long a player would have watched these frames, at no more than 60 a second.
   double total = 0;
-  int count = 0;
 };
 
 /// Draws frames to completion, without multisampling, and times them.
