@@ -88,7 +88,7 @@ std::string SmoothProgressiveJpeg(int side) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       noise = noise * 1664525 + 1013904223;
-      const int grain = noise >> 26 == 0 ? 6 : 0;
+      const int grain = noise >> 27 == 0 ? 6 : 0;
       picture.At(x, y) = {uint8_t(x * 240 / side + grain), uint8_t(y * 240 / side), 128, 255};
     }
   }
