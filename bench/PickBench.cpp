@@ -65,34 +65,29 @@ std::string DiscPng() {
   return engine::EncodePng(picture);
 }
 
-/// Progressive, as some tools write them: every coefficient refined bit by bit. Faint grain over a
-/// gradient, so that the scans are not empty.
-std::string EveryScanJpeg(int side) {
+/// A gradient with faint grain on one texel in `sparseness`, so that the file packs as a photo of
+/// little detail does.
+Bitmap GrainyGradient(int side, uint32_t sparseness) {
   Bitmap picture(side, side);
   uint32_t noise = 1;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       noise = noise * 1664525 + 1013904223;
-      const int grain = noise >> 28 == 0 ? 6 : 0;
+      const int grain = (noise >> 24) % sparseness == 0 ? 6 : 0;
       picture.At(x, y) = {uint8_t(60 + x * 150 / side + grain),
                           uint8_t(90 + y * 120 / side + grain), uint8_t(200 - x * 100 / side), 255};
     }
   }
-  return EncodeJpeg(picture, {.everyScan = true, .quality = 90});
+  return picture;
 }
 
-/// A gradient with faint grain here and there, which packs small, progressive.
-std::string SmoothProgressiveJpeg(int side) {
-  Bitmap picture(side, side);
-  uint32_t noise = 1;
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      noise = noise * 1664525 + 1013904223;
-      const int grain = noise >> 27 == 0 ? 6 : 0;
-      picture.At(x, y) = {uint8_t(x * 240 / side + grain), uint8_t(y * 240 / side), 128, 255};
-    }
-  }
-  return EncodeJpeg(picture, {.progressive = true, .quality = 90});
+/// Progressive, as some tools write them: every coefficient refined bit by bit.
+std::string EveryScanJpeg(int side) {
+  return EncodeJpeg(GrainyGradient(side, 16), {.everyScan = true, .quality = 90});
+}
+
+std::string ProgressiveJpeg(int side) {
+  return EncodeJpeg(GrainyGradient(side, 32), {.progressive = true, .quality = 90});
 }
 
 constexpr int kPatienceInFrames = 3600;
@@ -198,7 +193,7 @@ void MeasurePicking(Report& report) {
   Progressive progressive[] = {
       {"4000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 4000)},
       {"8000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
-      {"8000², progressive", std::async(std::launch::async, SmoothProgressiveJpeg, 8000)},
+      {"8000², progressive", std::async(std::launch::async, ProgressiveJpeg, 8000)},
   };
   const double unhindered = ToPhotoScreen(std::nullopt);
   for (auto& [kind, future] : progressive) {
