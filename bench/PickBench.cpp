@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "Benchmarks.h"
@@ -12,6 +13,7 @@
 #include "Recording.h"
 #include "engine/base/Png.h"
 #include "support/Journey.h"
+#include "support/Jpegs.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -117,22 +119,70 @@ std::string DiscPng() {
   return engine::EncodePng(picture);
 }
 
+/// A gradient with faint grain on one texel in `sparseness`, so that the file packs as a photo of
+/// little detail does.
+Bitmap GrainyGradient(int side, uint32_t sparseness) {
+  Bitmap picture(side, side);
+  uint32_t noise = 1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      noise = noise * 1664525 + 1013904223;
+      const int grain = (noise >> 24) % sparseness == 0 ? 6 : 0;
+      picture.At(x, y) = {uint8_t(60 + x * 150 / side + grain),
+                          uint8_t(90 + y * 120 / side + grain), uint8_t(200 - x * 100 / side), 255};
+    }
+  }
+  return picture;
+}
+
+/// Progressive, as some tools write them: every coefficient refined bit by bit.
+std::string EveryScanJpeg(int side) {
+  return EncodeJpeg(GrainyGradient(side, 16), {.everyScan = true, .quality = 90});
+}
+
+std::string ProgressiveJpeg(int side) {
+  return EncodeJpeg(GrainyGradient(side, 32), {.progressive = true, .quality = 90});
+}
+
+constexpr int kPatienceInFrames = 3600;
+
 struct Pick {
   FrameTimes times;
+  /// Otherwise it was refused.
+  bool shown = false;
   /// In megabytes, above what it was before the tap.
   double held = 0;
+  double peak = 0;
 };
 
-/// From the tap on the gallery cell until the stamp shows, then three seconds of play.
+std::filesystem::path Offer(Journey& game, const std::string& bytes) {
+  const auto file = game.DataFolder() / "picked";
+  std::ofstream(file, std::ios::binary) << bytes;
+  game.Pick(file);
+  return file;
+}
+
+/// Until the stamp shows or the picture is refused; true for the stamp.
+bool AwaitAnswer(Journey& game) {
+  for (int frame = 0;; ++frame) {
+    if (game.Active("Chartlet")) return true;
+    for (const std::string& line : game.TakeLog()) {
+      if (line.find("Texture Path Erro:") != std::string::npos) return false;
+      throw std::runtime_error("unexpected in the log: " + line);
+    }
+    if (frame == kPatienceInFrames) throw std::runtime_error("the picture was never answered");
+    game.Wait(1.f / 60);
+  }
+}
+
+/// From the tap on the gallery cell until the stamp shows or the picture is refused, then three
+/// seconds of play.
 Pick Measure(const std::string& bytes) {
-  constexpr int kPatienceInFrames = 600;
   Journey game;
   LevelPlay play(game);
   play.Begin();
   play.ChooseGarment();
-  const auto file = game.DataFolder() / "picked";
-  std::ofstream(file, std::ios::binary) << bytes;
-  game.Pick(file);
+  Offer(game, bytes);
   // A running game has long since sent what is on screen to the graphics device.
   game.Run("draw");
   const double before = game.Run("memory")["now_mb"];
@@ -140,15 +190,35 @@ Pick Measure(const std::string& bytes) {
   Pick pick;
   pick.times = Record(game, [&] {
     game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
-    for (int frame = 0; !game.Active("Chartlet"); ++frame) {
-      if (frame == kPatienceInFrames) throw std::runtime_error("the stamp never showed");
-      game.Wait(1.f / 60);
-    }
+    pick.shown = AwaitAnswer(game);
   });
   game.Wait(3);
   std::this_thread::sleep_until(tap + std::chrono::seconds(3));
-  pick.held = game.Run("memory")["now_mb"].get<double>() - before;
+  const Journey::Json memory = game.Run("memory");
+  pick.held = memory["now_mb"].get<double>() - before;
+  pick.peak = memory["peak_mb"];
   return pick;
+}
+
+/// In milliseconds of the game's time: from a tap on the gallery cell straight on through the paint
+/// and lace steps until the photo screen shows. Without a picture the picker is cancelled. Frames
+/// are not drawn, so that they take no longer than on a device.
+double ToPhotoScreen(const std::optional<std::string>& bytes) {
+  Journey game;
+  LevelPlay play(game);
+  play.Begin();
+  play.ChooseGarment();
+  game.Until("Group/PaintGroup");
+  if (bytes) Offer(game, *bytes);
+  const int tap = game.Run("clock")["frame"];
+  game.TapAt(game.Node("Gallery/Item/ChooseImage").at);
+  play.Paint();
+  play.AddLaces();
+  game.Until("GUIParent/TakePhotoGUI", kPatienceInFrames / 60.f);
+  const int shown = game.Run("clock")["frame"];
+  // The refusal, when the picture was refused.
+  game.TakeLog();
+  return (shown - tap) * 1000. / 60;
 }
 
 }  // namespace
@@ -170,4 +240,30 @@ void MeasurePicking(Report& report) {
   add("a 12 MP HEIC", PhoneHeic());
   add("a 12 MP WebP", PhoneWebp());
   add("a 24 MP PNG", DiscPng());
+
+  // Each takes a minute or so to write, so they are written side by side.
+  struct Progressive {
+    std::string kind;
+    std::future<std::string> bytes;
+  };
+  Progressive progressive[] = {
+      {"4000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 4000)},
+      {"8000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
+      {"8000², progressive", std::async(std::launch::async, ProgressiveJpeg, 8000)},
+  };
+  const double unhindered = ToPhotoScreen(std::nullopt);
+  for (auto& [kind, future] : progressive) {
+    const std::string bytes = future.get();
+    const std::string file = fmt::format("a {} JPEG", kind);
+    const Pick pick = Measure(bytes);
+    report.Add("worst frame, picking " + file, pick.times.worst, budget::kWorstFrame,
+               fmt::format("{} after {:.0f} ms; a {:.1f} MB file, fill {:.2f} ms",
+                           pick.shown ? "stamp" : "refused", pick.times.total, bytes.size() / 1e6,
+                           pick.times.fill));
+    report.Add("memory held 3 s after picking " + file, pick.held, budget::kPickedPictureHeld);
+    report.Add("peak memory, picking " + file, pick.peak, budget::kPeakMemory);
+    const double late = ToPhotoScreen(bytes) - unhindered;
+    report.Add("photo screen's delay, going on while picking " + file, late, budget::kWorstFrame,
+               fmt::format("after {:.0f} ms without a pick", unhindered));
+  }
 }

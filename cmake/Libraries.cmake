@@ -9,6 +9,8 @@ find_package(benchmark REQUIRED)
 find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
+# Tests and benchmarks write their JPEG files with it.
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 # The other pictures that a player may pick, and their EXIF.
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libwebpdemux libgif libheif libexif)

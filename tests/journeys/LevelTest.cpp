@@ -5,6 +5,7 @@
 #include "engine/base/Png.h"
 #include "support/Journey.h"
 #include "support/JourneySteps.h"
+#include "support/Jpegs.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -249,8 +250,13 @@ TEST(Level, AGalleryPictureBecomesAStampAndABadFileLeavesItAsItWas) {
   const std::string red = engine::EncodePng(engine::Bitmap(64, 64, {255, 0, 0, 255}));
   // Its header claims 30,000 pixels each way.
   const auto giant = std::string(red).replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
+  // As a reader found it: a wrong restart marker, and a bogus Huffman table later on.
+  const std::string damaged =
+      WithBogusHuffmanTable(WithWrongRestart(EncodeJpeg(engine::Bitmap(400, 200, {255, 0, 0, 255}),
+                                                        {.progressive = true, .restartRows = 1})),
+                            3);
   for (const std::string& bytes :
-       {std::string("no picture"), red.substr(0, red.size() / 2), giant}) {
+       {std::string("no picture"), red.substr(0, red.size() / 2), giant, damaged}) {
     pick(bytes);
     EXPECT_EQ(game.TakeLog(), std::vector{"Texture Path Erro:" + file.string()});
     EXPECT_FALSE(game.Active("Chartlet"));

@@ -110,7 +110,7 @@ engine::Json Driver::Execute(const std::string& line) {
       {"value", &Driver::Value},   {"pick", &Driver::Pick},     {"shot", &Driver::Shot},
       {"frames", &Driver::Frames}, {"log", &Driver::Log},       {"native", &Driver::Native},
       {"draw", &Driver::Draw},     {"record", &Driver::Record}, {"report", &Driver::Report},
-      {"memory", &Driver::Memory}, {"texts", &Driver::Texts}};
+      {"memory", &Driver::Memory}, {"texts", &Driver::Texts},   {"clock", &Driver::Clock}};
   try {
     Words words(line);
     const std::string name = words.Text("the command");
@@ -312,6 +312,11 @@ void Driver::Report(Words& words, Json& answer) {
                  {"logic_ms", times.logic},
                  {"fill_ms", times.fill},
                  {"total_ms", times.total}});
+}
+
+void Driver::Clock(Words& words, Json& answer) {
+  words.End();
+  answer["frame"] = engine::Scene::Current().FrameCount();
 }
 
 void Driver::Memory(Words& words, Json& answer) {

@@ -53,6 +53,7 @@ class Driver {
   void Record(Words& words, Json& answer);
   void Report(Words& words, Json& answer);
   void Memory(Words& words, Json& answer);
+  void Clock(Words& words, Json& answer);
   void Log(Words& words, Json& answer);
 
   engine::Application& application_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/AssetFolder.h"
@@ -28,6 +30,37 @@ auto ReadAs(const std::filesystem::path& file, std::string_view kind, Decode dec
     loaded.error = fmt::format("Not a whole {}: ", kind);
   }
   return loaded;
+}
+
+/// Work aside that waits for a free thread. The threads run on past the loader, so each holds it.
+struct AsideQueue {
+  std::mutex mutex;
+  /// Empty once the loader that asked has gone.
+  std::deque<std::weak_ptr<Loader::Work>> waiting;
+  int running = 0;
+};
+
+std::shared_ptr<AsideQueue> TheAsideQueue() {
+  static const auto queue = std::make_shared<AsideQueue>();
+  return queue;
+}
+
+/// Runs `work`, then what waits, on a thread that nothing joins.
+void RunAside(std::shared_ptr<AsideQueue> queue, std::shared_ptr<Loader::Work> work) {
+  for (;;) {
+    if (work) {
+      work->Run();
+      work->SetDone();
+      work.reset();
+    }
+    const std::lock_guard lock(queue->mutex);
+    if (queue->waiting.empty()) {
+      --queue->running;
+      return;
+    }
+    work = queue->waiting.front().lock();
+    queue->waiting.pop_front();
+  }
 }
 
 }  // namespace
@@ -100,22 +133,37 @@ void Loader::LoadClip(std::string_view address, Answer<std::shared_ptr<AudioClip
 }
 
 bool Loader::IsWorkingAside() const {
-  return std::ranges::any_of(requests_, [](const Request& r) { return r.ready && !r.ready(); });
+  return std::ranges::any_of(aside_, [](const AsideRequest& r) { return !r.work->IsDone(); });
 }
 
-void Loader::Enqueue(Pace pace, std::function<void()> finish, std::function<bool()> ready) {
+void Loader::Enqueue(Pace pace, std::function<void()> finish) {
   const long frame = Scene::Current().FrameCount();
-  requests_.push_back(
-      {pace == Pace::Soon ? frame : frame + 1, std::move(finish), std::move(ready)});
+  requests_.push_back({pace == Pace::Soon ? frame : frame + 1, std::move(finish)});
+}
+
+void Loader::EnqueueAside(std::shared_ptr<Work> work, std::function<void()> finish) {
+  aside_.push_back({Scene::Current().FrameCount() + 1, std::move(finish), work});
+  const auto queue = TheAsideQueue();
+  const std::lock_guard lock(queue->mutex);
+  if (queue->running == kMostAtOnceAside) {
+    queue->waiting.push_back(work);
+    return;
+  }
+  ++queue->running;
+  std::thread(RunAside, queue, std::move(work)).detach();
 }
 
 void Loader::FinishDue() {
   const long frame = Scene::Current().FrameCount();
   for (int count = 0; count < kMostLoadsPerFrame; ++count) {
-    if (requests_.empty() || requests_.front().firstFrame > frame) return;
-    if (requests_.front().ready && !requests_.front().ready()) return;
+    if (requests_.empty() || requests_.front().firstFrame > frame) break;
     const Request request = std::move(requests_.front());
     requests_.pop_front();
+    request.finish();
+  }
+  while (!aside_.empty() && aside_.front().firstFrame <= frame && aside_.front().work->IsDone()) {
+    const AsideRequest request = std::move(aside_.front());
+    aside_.pop_front();
     request.finish();
   }
 }

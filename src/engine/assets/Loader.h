@@ -1,7 +1,8 @@
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -34,7 +35,8 @@ enum class Pace {
 };
 
 /// Loads files by address (see ResolveAddress). A load never answers inside the call that asked,
-/// and loads answer in the order asked. Nothing is cached.
+/// and loads answer in the order asked; work aside (see LoadAside) keeps an order of its own.
+/// Nothing is cached.
 class Loader : public Tracked {
  public:
   template <class T>
@@ -55,37 +57,73 @@ class Loader : public Tracked {
   /// An MP3 file.
   void LoadClip(std::string_view address, Answer<std::shared_ptr<AudioClip>> answer);
 
-  /// Runs `work` on another core. It answers in a later frame once `work` is done, so frames go on
-  /// meanwhile and the loads asked after it wait for it. `work` must touch nothing that the main
-  /// thread uses.
+  /// Runs `work` on another core, for work of unknown length such as a picture that the player
+  /// picked. It answers in a later frame once `work` is done, after the work aside asked before it;
+  /// frames and every other load go on meanwhile. At most `kMostAtOnceAside` such works run at
+  /// once, and the others wait their turn. A loader that goes, with its scene or at the exit, waits
+  /// for none of them: what runs finishes unseen, and what waits never starts. So `work` must touch
+  /// nothing but what it holds itself.
   template <class T>
   void LoadAside(std::function<Loaded<T>()> work, Answer<T> answer);
+  /// One at a time, as a picture's decoding may take 100 MB beside the game's own memory.
+  static constexpr int kMostAtOnceAside = 1;
 
-  bool IsIdle() const { return requests_.empty(); }
+  bool IsIdle() const { return requests_.empty() && aside_.empty(); }
   /// Whether some load waits for work on another core that is not done yet.
   bool IsWorkingAside() const;
+
+  /// Work for another core, shared between the loader and the thread that runs it.
+  class Work {
+   public:
+    virtual ~Work() = default;
+    virtual void Run() = 0;
+    bool IsDone() const { return done_.load(std::memory_order_acquire); }
+    void SetDone() { done_.store(true, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> done_ = false;
+  };
 
  private:
   struct Request {
     long firstFrame;
     std::function<void()> finish;
-    /// Empty when the request may finish as soon as it is due.
-    std::function<bool()> ready;
+  };
+  struct AsideRequest {
+    long firstFrame;
+    std::function<void()> finish;
+    std::shared_ptr<const Work> work;
   };
 
-  void Enqueue(Pace pace, std::function<void()> finish, std::function<bool()> ready = {});
+  void Enqueue(Pace pace, std::function<void()> finish);
+  void EnqueueAside(std::shared_ptr<Work> work, std::function<void()> finish);
   void FinishDue();
 
   std::deque<Request> requests_;
+  std::deque<AsideRequest> aside_;
   std::map<std::filesystem::path, std::shared_future<Loaded<std::shared_ptr<Archive>>>> ahead_;
 };
 
 template <class T>
 void Loader::LoadAside(std::function<Loaded<T>()> work, Answer<T> answer) {
-  const auto result = std::async(std::launch::async, std::move(work)).share();
-  Enqueue(
-      Pace::LaterFrame, [result, answer] { answer(result.get()); },
-      [result] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  class Typed : public Work {
+   public:
+    explicit Typed(std::function<Loaded<T>()> work) : work_(std::move(work)) {}
+    void Run() override {
+      try {
+        result = work_();
+      } catch (const std::exception&) {
+        result = {{}, "Failed while reading: "};
+      }
+      work_ = nullptr;
+    }
+    Loaded<T> result;
+
+   private:
+    std::function<Loaded<T>()> work_;
+  };
+  auto typed = std::make_shared<Typed>(std::move(work));
+  EnqueueAside(typed, [typed, answer] { answer(typed->result); });
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void CancelPick();
 /// reduced as it is read, and the memory that reading takes goes back to the system at once. It
 /// stands as the file's orientation says, whole, in the middle of a square texture whose side is
 /// its longer side, the rest transparent. Null, without a log line, when the file is no picture,
-/// is cut short or is absurdly large.
+/// is damaged, or would take absurd work or memory to read. Nothing else waits for it.
 void Load(const std::filesystem::path& file, Loader::Answer<TexturePtr> answer, int maxSide = 1024);
 
 }  // namespace engine::gallery

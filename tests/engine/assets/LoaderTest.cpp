@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -53,26 +54,77 @@ TEST_F(LoaderTest, AnswersLaterAndInTheOrderAsked) {
   EXPECT_THAT(answers, ElementsAre("Sky", "text", "StartGUI"));
 }
 
-TEST_F(LoaderTest, WorkAsideLetsFramesGoOnAndKeepsTheLaterLoadsWaiting) {
+/// Work aside that waits until it is let go, and counts how many such works run at once. The works
+/// share what they count, as they may outlast the test.
+class HeldWork {
+ public:
+  std::function<Loaded<std::string>()> Make(std::string result) {
+    return [state = state_, result]() -> Loaded<std::string> {
+      state->most = std::max(state->most.load(), ++state->running);
+      state->go.wait_for(std::chrono::seconds(5));
+      --state->running;
+      return {result};
+    };
+  }
+  void Release() { state_->release.set_value(); }
+  int MostAtOnce() const { return state_->most; }
+
+ private:
+  struct State {
+    std::promise<void> release;
+    std::shared_future<void> go = release.get_future().share();
+    std::atomic<int> running = 0, most = 0;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+TEST_F(LoaderTest, WorkAsideHoldsUpNoOtherLoadAndAnswersInItsOwnOrder) {
   folder.Write("Config/Table", "text");
-  std::promise<void> release;
+  HeldWork held;
   std::vector<std::string> answers;
-  loader.LoadAside<std::string>(
-      [done = release.get_future().share()]() -> Loaded<std::string> {
-        done.wait();
-        return {"aside"};
-      },
-      [&](const Loaded<std::string>& loaded) { answers.push_back(loaded.value); });
-  loader.LoadBytes("Config/Table",
-                   [&](const Loaded<std::string>& bytes) { answers.push_back(bytes.value); });
-  for (int frame = 0; frame < 3; ++frame) scene.Step(0);
+  const auto note = [&](const Loaded<std::string>& loaded) { answers.push_back(loaded.value); };
+  for (const char* name : {"first", "second", "third"}) {
+    loader.LoadAside<std::string>(held.Make(name), note);
+  }
+  loader.LoadAside<std::string>([] { return Loaded<std::string>{"quick"}; }, note);
+  loader.LoadBytes("Config/Table", note);
   EXPECT_TRUE(answers.empty());
-  release.set_value();
-  for (int frame = 0; answers.size() < 2 && frame < 5000; ++frame) {
+  for (int frame = 0; frame < 50; ++frame) {
     scene.Step(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_THAT(answers, ElementsAre("aside", "text"));
+  EXPECT_THAT(answers, ElementsAre("text"));
+  EXPECT_TRUE(loader.IsWorkingAside());
+  held.Release();
+  for (int frame = 0; answers.size() < 5 && frame < 5000; ++frame) {
+    scene.Step(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_THAT(answers, ElementsAre("text", "first", "second", "third", "quick"));
+  EXPECT_EQ(held.MostAtOnce(), Loader::kMostAtOnceAside);
+}
+
+TEST(LoaderExitTest, LeavesWorkAsideBehindAndStartsNoneThatWaits) {
+  HeldWork held;
+  const auto started = std::make_shared<std::atomic<int>>(0);
+  const auto left = std::chrono::steady_clock::now();
+  {
+    Scene scene;
+    for (int i = 0; i < Loader::kMostAtOnceAside; ++i) {
+      Loader::Get().LoadAside<std::string>(held.Make("held"), [](const Loaded<std::string>&) {});
+    }
+    Loader::Get().LoadAside<std::string>(
+        [started]() -> Loaded<std::string> {
+          ++*started;
+          return {"waited"};
+        },
+        [](const Loaded<std::string>&) {});
+    scene.Step(0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(1));
+  held.Release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(*started, 0);
 }
 
 TEST_F(LoaderTest, AChainFinishesSeveralLinksAFrameButNeverHangsOne) {

@@ -13,6 +13,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
+#include "support/Jpegs.h"
 
 namespace engine {
 namespace {
@@ -156,6 +157,9 @@ TEST_F(DeviceTest, LoadsPicturesReducedAndUprightInALaterFrameInOrderAndRefusesT
   for (int x = 0; x < 200; x += 2) stripes.Draw(Bitmap(1, 100, kRed), x, 0);
   const std::string png = EncodePng(photo(410, 205));
   const std::string jpeg = Jpeg(photo(1000, 500));
+  const std::string restarts = EncodeJpeg(photo(400, 200), {.restartRows = 1});
+  const std::string progressive = EncodeJpeg(photo(400, 200), {.progressive = true});
+  const JpegKind restartsProgressive{.progressive = true, .restartRows = 1};
 
   struct Case {
     std::string bytes;
@@ -169,12 +173,28 @@ TEST_F(DeviceTest, LoadsPicturesReducedAndUprightInALaterFrameInOrderAndRefusesT
       {EncodePng(stripes), {100, 50}, {255, 0, 0, 128}, {255, 0, 0, 128}},
       {WithExif(jpeg), {100, 50}, kBlue, kRed},
       {Jpeg(photo(800, 400), TJFLAG_PROGRESSIVE), {100, 50}, kBlue, kRed},
+      {WithStrayBytes(progressive), {100, 50}, kBlue, kRed},
+      // A 12-megapixel photo, progressive, with colour at full resolution: 72 MB of coefficients.
+      {EncodeJpeg(photo(4000, 3000), {.fullColour = true, .progressive = true, .quality = 50}),
+       {100, 75},
+       kBlue,
+       kRed},
       {""},
       {"words"},
       {GiantPng(png)},
       {GiantJpeg(jpeg)},
       {png.substr(0, png.size() / 2)},
       {jpeg.substr(0, jpeg.size() / 2)},
+      {progressive.substr(0, progressive.size() / 2)},
+      {WithWrongRestart(restarts)},
+      {WithWrongRestart(restarts).substr(0, restarts.size() / 2)},
+      {WithBogusHuffmanTable(WithWrongRestart(EncodeJpeg(photo(400, 200), restartsProgressive)),
+                             3)},
+      {WithBogusHuffmanTable(progressive, 3)},
+      // 2,080 legal scans.
+      {EncodeJpeg(photo(64, 32), {.everyScan = true})},
+      // 36 megapixels, progressive: 108 MB of coefficients.
+      {EncodeJpeg(Bitmap(6000, 6000, kRed), {.progressive = true, .quality = 50})},
       {png.substr(0, png.size() - 12)},
   };
   std::vector<std::pair<size_t, TexturePtr>> answers;
