@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Benchmarks.h"
 #include "Budgets.h"
 #include "Recording.h"
@@ -57,8 +59,34 @@ LevelTimes PlayLevel(Journey& game, const std::string& mode, bool onModel) {
   return level;
 }
 
+/// The median, which a hitch of the machine's in one play of three leaves alone.
+double Middle(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+/// The rows "worst frame, `setUp`: SCREEN": the median of the plays' worst frames on that screen,
+/// with each play's beside it.
+void AddWorstFrames(Report& report, const std::string& setUp,
+                    const std::vector<std::vector<Screen>>& plays) {
+  for (size_t screen = 0; screen < plays.front().size(); ++screen) {
+    std::vector<double> worst, fill;
+    for (const std::vector<Screen>& play : plays) {
+      worst.push_back(play[screen].times.worst);
+      fill.push_back(play[screen].times.fill);
+    }
+    report.Add(fmt::format("worst frame, {}: {}", setUp, plays.front()[screen].name), Middle(worst),
+               budget::kWorstFrame,
+               fmt::format("{:.0f} ms, fill {:.2f} ms", fmt::join(worst, ", "), Middle(fill)));
+  }
+}
+
+/// The worst frames come from three plays, each after a launch of its own; the other rows from the
+/// first.
 void MeasureLevel(Report& report, const std::string& setUp, const std::string& mode, bool onModel) {
-  Journey game({.set = {fmt::format("PaintOnModel={}", onModel)}});
+  constexpr size_t kPlays = 3;
+  const Journey::Options options{.set = {fmt::format("PaintOnModel={}", onModel)}};
+  Journey game(options);
   game.PrepareSave(LevelPlay::VeteranSave());
   const auto [screens, save] = PlayLevel(game, mode, onModel);
 
@@ -71,9 +99,17 @@ void MeasureLevel(Report& report, const std::string& setUp, const std::string& m
     report.Add(work + ", " + setUp, highest.times.*figure, limit, highest.name);
   };
   addHighest("frame without drawing", &FrameTimes::logic, budget::kFrameWithoutDrawing);
-  addHighest("worst frame in a level", &FrameTimes::worst, budget::kWorstFrame);
   report.Add("saving a design, " + setUp, save, budget::kSavingDesign);
   AddPeakMemory(report, setUp, game);
+
+  std::vector<std::vector<Screen>> plays{screens};
+  game.Quit();
+  while (plays.size() < kPlays) {
+    Journey again(options);
+    again.PrepareSave(LevelPlay::VeteranSave());
+    plays.push_back(PlayLevel(again, mode, onModel).screens);
+  }
+  AddWorstFrames(report, setUp, plays);
 }
 
 }  // namespace

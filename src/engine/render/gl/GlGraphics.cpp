@@ -24,6 +24,19 @@ void Clear(Color color) {
 
 constexpr IVec2 kSpeck(3, 3);
 
+/// A see-through quad of a plain colour, as a screen that dims what lies behind it draws.
+Pass PlainQuad() {
+  Pass pass{DrawList(View{.size = kSpeck})};
+  pass.list.SetDepthTest(false);
+  const Color32 veil{0, 0, 0, 128};
+  const Vertex corners[] = {{{-1, -1, 0}, {0, 0}, veil},
+                            {{1, -1, 0}, {1, 0}, veil},
+                            {{1, 1, 0}, {1, 1}, veil},
+                            {{-1, 1, 0}, {0, 1}, veil}};
+  pass.list.AddQuads(corners, {});
+  return pass;
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics(std::unique_ptr<Window> window)
@@ -32,6 +45,10 @@ GlGraphics::GlGraphics(std::unique_ptr<Window> window)
   glDisable(GL_DITHER);
   // The first smoothing makes a software renderer compile a shader: better now than in a photo.
   Draw(Framebuffer(kSpeck, Smoothing::On), kSpeck, {}, Color::Clear());
+  // So does the first see-through plain quad, which the start screen lacks: better now than in the
+  // first frame of the next screen.
+  const Pass plain = PlainQuad();
+  Draw(Framebuffer(kSpeck, affordableSmoothing_), kSpeck, {&plain, 1}, Color::Clear());
 }
 
 GlGraphics::~GlGraphics() = default;
