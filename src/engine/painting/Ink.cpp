@@ -10,6 +10,7 @@ namespace {
 constexpr int kOutlineSide = 128;
 constexpr int kLongestPictureSide = 512;
 constexpr int kFractionBits = 16;
+constexpr size_t kShortRun = 16;
 /// Texels added to each row of a repeating picture. Rows whose length is a power of two all start
 /// in the same few sets of the processor's cache, so that a dab's rows keep pushing one another
 /// out.
@@ -253,9 +254,13 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
   // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
   Walk outline(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
                Vec2(kOutlineSide - 0.5f));
-  // Beyond the outline's reach no ink has strength, so only the texels between are laid.
+  // Beyond the outline's reach no ink has strength, so only the texels between are laid. A short
+  // run, as most are on a finely meshed figure, is laid whole: that costs less than finding them,
+  // and what lies beyond gets no strength either way.
   const auto [first, last] =
-      TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
+      paint.size() <= kShortRun
+          ? std::pair<size_t, size_t>(0, paint.size())
+          : TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
   const std::span<Color32> laid = paint.subspan(first, last - first);
   if (laid.empty()) return laid;
   outline.Skip(first);
