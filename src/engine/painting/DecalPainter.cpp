@@ -78,7 +78,8 @@ bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdi
     IVec2& span = rowSpans_[run.texels.y - area.min.y];
     span = {std::min(span.x, run.texels.begin), std::max(span.y, run.texels.end)};
   }
-  paint_.resize(size_t(size.x) * size.y);
+  // Only grown, since growing clears what it adds.
+  paint_.resize(std::max(paint_.size(), size_t(size.x) * size.y));
   const auto paintAt = [&](int y, int begin, int end) {
     return std::span(paint_).subspan((y - area.min.y) * size.x + begin - area.min.x, end - begin);
   };

@@ -169,7 +169,8 @@ Bitmap Lengthened(const Bitmap& picture, int slack) {
 
 /// Calls `lay` with a function that gives the outline's strength, from 0 to 255, at each texel of
 /// the walk in turn: that of its texel nearest the place. A walk along one of the outline's rows,
-/// as over a flat surface seen square on, only looks along that row.
+/// as over a flat surface seen square on, only looks along that row. The walk goes in copies, as in
+/// `WithTileSamples`.
 template <class Lay>
 void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
   if (walk.step.y == 0) {
@@ -177,7 +178,7 @@ void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
         outline + (walk.place.y >> kFractionBits & (kOutlineSide - 1)) * kOutlineSide;
     lay([row, walk]() mutable -> uint32_t { return row[walk.NextColumn() & (kOutlineSide - 1)]; });
   } else {
-    lay([&walk, outline]() -> uint32_t {
+    lay([walk, outline]() mutable -> uint32_t {
       const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
       return outline[at.y * kOutlineSide + at.x];
     });
