@@ -85,7 +85,7 @@ bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdi
   };
   for (int y = area.min.y; y < area.max.y; ++y) {
     if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
-      std::ranges::fill(paintAt(y, span.x, span.y), Color32{});
+      std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
     }
   }
   for (const DabRun& run : footprint_.runs) {
