@@ -213,14 +213,41 @@ void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, boo
   }
 }
 
+/// Four of something at once, in what the compiler turns into SSE2 or NEON.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+constexpr Lanes kLanes{0, 1, 2, 3};
+
+/// Plain ink, four texels at a time: `colour` with the strength that the outline has at each place
+/// of `walk`. The places wrap round as the walk's own do, and masking takes the same texels from
+/// them as its shifts that keep the sign.
+void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline, Walk walk) {
+  Lanes x = unsigned(walk.place.x) + kLanes * unsigned(walk.step.x);
+  Lanes y = unsigned(walk.place.y) + kLanes * unsigned(walk.step.y);
+  const auto texelsAt = [](Lanes x, Lanes y) {
+    constexpr unsigned kLast = kOutlineSide - 1;
+    return (y >> kFractionBits & kLast) * kOutlineSide + (x >> kFractionBits & kLast);
+  };
+  size_t i = 0;
+  for (; i + 4 <= paint.size(); i += 4) {
+    const Lanes at = texelsAt(x, y);
+    const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
+    const Lanes texels = colour | strength << 24;
+    std::memcpy(&paint[i].r, &texels, sizeof texels);
+    x += 4 * unsigned(walk.step.x);
+    y += 4 * unsigned(walk.step.y);
+  }
+  const Lanes at = texelsAt(x, y);
+  for (int lane = 0; i < paint.size(); ++i, ++lane) {
+    paint[i] = std::bit_cast<Color32>(colour | uint32_t(outline[at[lane]]) << 24);
+  }
+}
+
 /// What `LayOutlined` lays where the picture's walk and the outline's each keep to a row, as
 /// glitter over a flat surface seen square on does, four texels at a time. `picture` and `outline`
 /// are those rows, and `pictureLast` is the last of the picture's columns that repeat, one less
 /// than a power of two.
 void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pictureLast,
                   Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
-  using Lanes = uint32_t __attribute__((vector_size(16)));
-  constexpr Lanes kLanes{0, 1, 2, 3};
   // The places wrap round as the walks' own do, and masking takes the same columns from them as
   // the walks' shifts that keep the sign.
   Lanes pictureAt = unsigned(pictureWalk.place.x) + kLanes * unsigned(pictureWalk.step.x);
@@ -313,7 +340,9 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
   if (laid.empty()) return laid;
   outline.Skip(first);
 
-  if (recipe_.placement == Placement::Tiled && !levels_.empty()) {
+  if (levels_.empty()) {
+    LayPlain(laid, std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF, outline_.data(), outline);
+  } else if (recipe_.placement == Placement::Tiled) {
     const Walk tiles = TileWalk(tileSide_, dabToTiles_, run, first);
     const Bitmap& picture = levels_.front();
     if (outline.step.y == 0 && tiles.step.y == 0) {
@@ -327,10 +356,7 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
     }
   } else {
     WithStrengths(outline, outline_.data(), [&](auto strength) {
-      if (levels_.empty()) {
-        const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
-        for (Color32& texel : laid) texel = std::bit_cast<Color32>(colour | strength() << 24);
-      } else if (recipe_.placement == Placement::Dab) {
+      if (recipe_.placement == Placement::Dab) {
         LayOutlined(laid, StampSamples(levels_, run, first), strength, opaque_);
       } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
         LayOutlined(
