@@ -23,9 +23,10 @@ enum class Brush { Colour, Pattern, Glitter };
 
 constexpr int kSide = 512;
 constexpr int kDabsPerStroke = 37;
-/// Each side's strokes; the first few of them are not timed.
-constexpr int kStrokes = 200;
-constexpr int kWarmStrokes = 5;
+/// Each side's strokes; the first few of them are not timed. Enough that the medians hold still on
+/// a busy machine, where a single stroke of either side can take half as long again.
+constexpr int kStrokes = 800;
+constexpr int kWarmStrokes = 10;
 constexpr Color kColour{0.9f, 0.2f, 0.4f};
 constexpr float kOpacity = 1;
 /// BrushRound is opaque out to 0.71 of the radius and fades evenly to nothing at 0.98. Of

@@ -22,6 +22,7 @@ Chart::Chart(const Mesh& mesh, IVec2 size) : runs_(mesh.indices.size() / 3) {
     ScanTriangle(corner(0), corner(1), corner(2), size, [&](TexelRun run) {
       runs_[triangle].push_back(run);
       for (int x = run.begin; x < run.end; ++x) {
+        sharesTexels_ |= owner({x, run.y}) != kNoTriangle;
         owner({x, run.y}) = triangle;
         front.emplace_back(x, run.y);
       }

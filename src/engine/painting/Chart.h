@@ -22,9 +22,12 @@ class Chart {
 
   /// From the lowest row up.
   std::span<const TexelRun> RunsOf(size_t triangle) const { return runs_[triangle]; }
+  /// Some texel is shown by more than one triangle, as where islands overlap in the texture.
+  bool SharesTexels() const { return sharesTexels_; }
 
  private:
   std::vector<std::vector<TexelRun>> runs_;
+  bool sharesTexels_ = false;
 };
 
 /// Calls `visit` with each run of the texels, within `size`, whose centres lie in the triangle.

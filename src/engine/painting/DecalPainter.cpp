@@ -18,8 +18,9 @@ bool DecalPainter::HandleHit(const PaintHit& hit) {
   for (const PaintView::Surface& surface : hit.view.Surfaces()) {
     for (PaintableTexture* target : surface.textures) {
       if (target->group != group || surface.triangles.empty()) continue;
-      footprint_.Find(dab, surface, target->ChartOf(surface.mesh), target->Current()->Size());
-      if (!footprint_.runs.empty()) changed |= Paint(*target, hit.edits);
+      const Chart& chart = target->ChartOf(surface.mesh);
+      footprint_.Find(dab, surface, chart, target->Current()->Size());
+      if (!footprint_.runs.empty()) changed |= Paint(*target, chart.SharesTexels(), hit.edits);
     }
   }
   return changed;
@@ -48,44 +49,54 @@ glm::mat3x2 DecalPainter::Tiling(const PaintView& view, const Dab& dab) const {
   return {tileAt({1, 0}) - origin, tileAt({0, 1}) - origin, origin};
 }
 
-bool DecalPainter::Paint(PaintableTexture& target, PaintEdits* edits) {
+bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdits* edits) {
   const Bitmap& fabric = target.Fabric();
-  if (edits) edits->Keep(target.Current(), footprint_.area);
-  Bitmap& texels = target.Current()->Edit(footprint_.area);
-  paint_.resize(texels.Width());
-
-  // Runs that continue one another along a row, as those of neighbouring triangles do, are dyed
-  // together, from the first texel that any of them laid to the last.
-  bool changed = false;
-  TexelRun joined{0, 0, 0};
-  TexelRun laid = joined;
-  const auto dyeJoined = [&] {
-    const auto [y, begin, end] = laid;
-    if (begin >= end) return;
-    const auto paint = std::span(paint_).subspan(begin - joined.begin, end - begin);
-    changed |=
-        Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
+  const TexelArea& area = footprint_.area;
+  if (edits) edits->Keep(target.Current(), area);
+  Bitmap& texels = target.Current()->Edit(area);
+  const auto dye = [&](int y, int begin, std::span<const Color32> paint) {
+    return Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
   };
+
+  bool changed = false;
+  if (runsMayOverlap) {
+    // A texel that two runs share is dyed by each in turn.
+    for (const DabRun& run : footprint_.runs) {
+      const auto [y, begin, end] = run.texels;
+      paint_.resize(end - begin);
+      const auto laid = ink_->Lay(run, texels.Size(), paint_);
+      if (!laid.empty()) changed |= dye(y, begin + int(laid.data() - paint_.data()), laid);
+    }
+    return changed;
+  }
+
+  // Each texel lies in one run at most, so all runs are laid first and then each row is dyed at
+  // once, from its first run's first texel to its last run's last: what no run laid there is clear.
+  const IVec2 size = area.max - area.min;
+  rowSpans_.assign(size.y, IVec2(area.max.x, area.min.x));
+  for (const DabRun& run : footprint_.runs) {
+    IVec2& span = rowSpans_[run.texels.y - area.min.y];
+    span = {std::min(span.x, run.texels.begin), std::max(span.y, run.texels.end)};
+  }
+  // Only grown, since growing clears what it adds.
+  paint_.resize(std::max(paint_.size(), size_t(size.x) * size.y));
+  const auto paintAt = [&](int y, int begin, int end) {
+    return std::span(paint_).subspan((y - area.min.y) * size.x + begin - area.min.x, end - begin);
+  };
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
+      std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
+    }
+  }
   for (const DabRun& run : footprint_.runs) {
     const auto [y, begin, end] = run.texels;
-    if (y != joined.y || begin != joined.end) {
-      dyeJoined();
-      joined = laid = {y, begin, begin};
-    }
-    const auto paint = std::span(paint_).subspan(begin - joined.begin, end - begin);
-    if (const auto some = ink_->Lay(run, texels.Size(), paint); !some.empty()) {
-      const int first = begin + int(some.data() - paint.data());
-      if (laid.begin == laid.end) {
-        laid.begin = first;
-      } else {
-        // What the ink left between this run's paint and the last one's is clear.
-        std::fill(&paint_[laid.end - joined.begin], &paint_[first - joined.begin], Color32{});
-      }
-      laid.end = first + int(some.size());
-    }
-    joined.end = end;
+    ink_->Lay(run, texels.Size(), paintAt(y, begin, end));
   }
-  dyeJoined();
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
+      changed |= dye(y, span.x, paintAt(y, span.x, span.y));
+    }
+  }
   return changed;
 }
 

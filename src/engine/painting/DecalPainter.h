@@ -48,12 +48,14 @@ class DecalPainter : public Component, public HitReceiver {
  private:
   Ink::Recipe CurrentRecipe() const;
   glm::mat3x2 Tiling(const PaintView& view, const Dab& dab) const;
-  bool Paint(PaintableTexture& target, PaintEdits* edits);
+  bool Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdits* edits);
 
   std::optional<Ink> ink_;
   /// Kept between dabs to spare allocations.
   Footprint footprint_;
   std::vector<Color32> paint_;
+  /// Of each row of the footprint's area: the first texel of its runs and the end of the last.
+  std::vector<IVec2> rowSpans_;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& foo
   // A coordinate that stays put along a row gets a step so small that it is in or out all along.
   const Vec2 perUnit =
       1.f / glm::mix(step, Vec2(kTiny), glm::lessThan(glm::abs(step), Vec2(kTiny)));
+  // In a copy while runs are added, since the compiler must assume that adding one changes it.
+  TexelArea area = footprint.area;
   auto run = std::ranges::partition_point(runs, [&](TexelRun r) { return r.y < rows[0]; });
   for (; run != runs.end() && run->y <= rows[1]; ++run) {
     const Vec3 origin = map[1] * float(run->y) + map[2];
@@ -38,9 +40,10 @@ void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& foo
     const TexelRun texels{run->y, int(first) + (int(first) < first), int(last) + 1};
     if (texels.begin >= texels.end) continue;
     footprint.runs.push_back({texels, origin + map[0] * float(texels.begin), map[0]});
-    footprint.area.min = glm::min(footprint.area.min, IVec2(texels.begin, texels.y));
-    footprint.area.max = glm::max(footprint.area.max, IVec2(texels.end, texels.y + 1));
+    area.min = glm::min(area.min, IVec2(texels.begin, texels.y));
+    area.max = glm::max(area.max, IVec2(texels.end, texels.y + 1));
   }
+  footprint.area = area;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kOutlineSide = 128;
 constexpr int kLongestPictureSide = 512;
 constexpr int kFractionBits = 16;
+constexpr size_t kShortRun = 16;
 /// Texels added to each row of a repeating picture. Rows whose length is a power of two all start
 /// in the same few sets of the processor's cache, so that a dab's rows keep pushing one another
 /// out.
@@ -135,16 +137,20 @@ auto StampSamples(const std::vector<Bitmap>& levels, const DabRun& run, size_t f
   return [&level, walk]() mutable { return SampleBetween(level, walk.Next()); };
 }
 
-/// Calls `lay` with a function that gives the nearest texel of a repeating picture at each texel
-/// of a run in turn, from texel `first` on. The picture's rows are longer than its `side`, which is
-/// what repeats. `dabToTiles` is as in `Ink::SetTiling`. A run along one of the picture's rows only
-/// looks along that row.
-template <class Lay>
-void WithTileSamples(const Bitmap& picture, IVec2 side, const glm::mat3x2& dabToTiles,
-                     const DabRun& run, size_t first, Lay lay) {
+/// The places in a repeating picture of `side` texels of a run's texels, from texel `first` on.
+/// `dabToTiles` is as in `Ink::SetTiling`.
+Walk TileWalk(IVec2 side, const glm::mat3x2& dabToTiles, const DabRun& run, size_t first) {
   Walk walk(glm::fract(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
             side);
   walk.Skip(first);
+  return walk;
+}
+
+/// Calls `lay` with a function that gives the nearest texel of a repeating picture at each place
+/// of `walk` in turn. The picture's rows are longer than its `side`, which is what repeats. A walk
+/// along one of the picture's rows only looks along that row.
+template <class Lay>
+void WithTileSamples(const Bitmap& picture, IVec2 side, Walk walk, Lay lay) {
   // In copies, since the compiler must assume that writing a texel changes anything it reaches.
   if (walk.step.y == 0) {
     const Color32* row = &picture.At(0, walk.place.y >> kFractionBits & (side.y - 1));
@@ -166,17 +172,22 @@ Bitmap Lengthened(const Bitmap& picture, int slack) {
   return longer;
 }
 
+/// The row of `outline` that holds the walk's first place.
+const uint8_t* RowOf(const uint8_t* outline, const Walk& walk) {
+  return outline + (walk.place.y >> kFractionBits & (kOutlineSide - 1)) * kOutlineSide;
+}
+
 /// Calls `lay` with a function that gives the outline's strength, from 0 to 255, at each texel of
 /// the walk in turn: that of its texel nearest the place. A walk along one of the outline's rows,
-/// as over a flat surface seen square on, only looks along that row.
+/// as over a flat surface seen square on, only looks along that row. The walk goes in copies, as in
+/// `WithTileSamples`.
 template <class Lay>
 void WithStrengths(Walk walk, const uint8_t* outline, Lay lay) {
   if (walk.step.y == 0) {
-    const uint8_t* row =
-        outline + (walk.place.y >> kFractionBits & (kOutlineSide - 1)) * kOutlineSide;
+    const uint8_t* row = RowOf(outline, walk);
     lay([row, walk]() mutable -> uint32_t { return row[walk.NextColumn() & (kOutlineSide - 1)]; });
   } else {
-    lay([&walk, outline]() -> uint32_t {
+    lay([walk, outline]() mutable -> uint32_t {
       const IVec2 at = walk.Next() >> kFractionBits & (kOutlineSide - 1);
       return outline[at.y * kOutlineSide + at.x];
     });
@@ -199,6 +210,71 @@ void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, boo
     const uint32_t picked = std::bit_cast<uint32_t>(sample());
     const uint32_t alpha = (picked >> 24) * (strength() + 1) >> 8;
     texel = std::bit_cast<Color32>((picked & 0x00FFFFFF) | alpha << 24);
+  }
+}
+
+/// Four of something at once, in what the compiler turns into SSE2 or NEON.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+constexpr Lanes kLanes{0, 1, 2, 3};
+
+/// Plain ink, four texels at a time: `colour` with the strength that the outline has at each place
+/// of `walk`. The places wrap round as the walk's own do, and masking takes the same texels from
+/// them as its shifts that keep the sign.
+void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline, Walk walk) {
+  Lanes x = unsigned(walk.place.x) + kLanes * unsigned(walk.step.x);
+  Lanes y = unsigned(walk.place.y) + kLanes * unsigned(walk.step.y);
+  const auto texelsAt = [](Lanes x, Lanes y) {
+    constexpr unsigned kLast = kOutlineSide - 1;
+    return (y >> kFractionBits & kLast) * kOutlineSide + (x >> kFractionBits & kLast);
+  };
+  size_t i = 0;
+  for (; i + 4 <= paint.size(); i += 4) {
+    const Lanes at = texelsAt(x, y);
+    const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
+    const Lanes texels = colour | strength << 24;
+    std::memcpy(&paint[i].r, &texels, sizeof texels);
+    x += 4 * unsigned(walk.step.x);
+    y += 4 * unsigned(walk.step.y);
+  }
+  const Lanes at = texelsAt(x, y);
+  for (int lane = 0; i < paint.size(); ++i, ++lane) {
+    paint[i] = std::bit_cast<Color32>(colour | uint32_t(outline[at[lane]]) << 24);
+  }
+}
+
+/// What `LayOutlined` lays where the picture's walk and the outline's each keep to a row, as
+/// glitter over a flat surface seen square on does, four texels at a time. `picture` and `outline`
+/// are those rows, and `pictureLast` is the last of the picture's columns that repeat, one less
+/// than a power of two.
+void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pictureLast,
+                  Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
+  // The places wrap round as the walks' own do, and masking takes the same columns from them as
+  // the walks' shifts that keep the sign.
+  Lanes pictureAt = unsigned(pictureWalk.place.x) + kLanes * unsigned(pictureWalk.step.x);
+  Lanes outlineAt = unsigned(outlineWalk.place.x) + kLanes * unsigned(outlineWalk.step.x);
+  const auto texelAt = [&](uint32_t pictureAt, uint32_t outlineAt) {
+    const uint32_t picked =
+        std::bit_cast<uint32_t>(picture[pictureAt >> kFractionBits & pictureLast]);
+    const uint32_t strength = outline[outlineAt >> kFractionBits & (kOutlineSide - 1)];
+    const uint32_t alpha = opaque ? strength : (picked >> 24) * (strength + 1) >> 8;
+    return (picked & 0x00FFFFFF) | alpha << 24;
+  };
+  size_t i = 0;
+  for (; i + 4 <= paint.size(); i += 4) {
+    const Lanes columns = pictureAt >> kFractionBits & pictureLast;
+    const Lanes at = outlineAt >> kFractionBits & (kOutlineSide - 1);
+    const auto pick = [&](uint32_t column) { return std::bit_cast<uint32_t>(picture[column]); };
+    const Lanes picked{pick(columns[0]), pick(columns[1]), pick(columns[2]), pick(columns[3])};
+    const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
+    const Lanes alpha = opaque ? strength : (picked >> 24) * (strength + 1) >> 8;
+    const Lanes texels = (picked & 0x00FFFFFF) | alpha << 24;
+    std::memcpy(&paint[i].r, &texels, sizeof texels);
+    pictureAt += 4 * unsigned(pictureWalk.step.x);
+    outlineAt += 4 * unsigned(outlineWalk.step.x);
+  }
+  // The last few one by one, from the places that the lanes have reached.
+  for (int lane = 0; i < paint.size(); ++i, ++lane) {
+    paint[i] = std::bit_cast<Color32>(texelAt(pictureAt[lane], outlineAt[lane]));
   }
 }
 
@@ -253,38 +329,52 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
   // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
   Walk outline(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
                Vec2(kOutlineSide - 0.5f));
-  // Beyond the outline's reach no ink has strength, so only the texels between are laid.
+  // Beyond the outline's reach no ink has strength, so only the texels between are laid. A short
+  // run, as most are on a finely meshed figure, is laid whole: that costs less than finding them,
+  // and what lies beyond gets no strength either way.
   const auto [first, last] =
-      TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
+      paint.size() <= kShortRun
+          ? std::pair<size_t, size_t>(0, paint.size())
+          : TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
   const std::span<Color32> laid = paint.subspan(first, last - first);
   if (laid.empty()) return laid;
   outline.Skip(first);
 
-  WithStrengths(outline, outline_.data(), [&](auto strength) {
-    if (levels_.empty()) {
-      const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
-      for (Color32& texel : laid) texel = std::bit_cast<Color32>(colour | strength() << 24);
-    } else if (recipe_.placement == Placement::Dab) {
-      LayOutlined(laid, StampSamples(levels_, run, first), strength, opaque_);
-    } else if (recipe_.placement == Placement::Tiled) {
-      WithTileSamples(levels_.front(), tileSide_, dabToTiles_, run, first,
-                      [&](auto sample) { LayOutlined(laid, sample, strength, opaque_); });
-    } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
-      LayOutlined(
-          laid,
-          [texel = &picture.At(run.texels.begin + first, run.texels.y)]() mutable {
-            return *texel++;
-          },
-          strength, opaque_);
+  if (levels_.empty()) {
+    LayPlain(laid, std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF, outline_.data(), outline);
+  } else if (recipe_.placement == Placement::Tiled) {
+    const Walk tiles = TileWalk(tileSide_, dabToTiles_, run, first);
+    const Bitmap& picture = levels_.front();
+    if (outline.step.y == 0 && tiles.step.y == 0) {
+      LayAlongRows(laid, &picture.At(0, tiles.place.y >> kFractionBits & (tileSide_.y - 1)),
+                   tileSide_.x - 1, tiles, RowOf(outline_.data(), outline), outline, opaque_);
     } else {
-      Walk walk((Vec2(run.texels.begin, run.texels.y) + 0.5f) / Vec2(size), {1.f / size.x, 0},
-                picture.Size());
-      walk.Skip(first);
-      LayOutlined(
-          laid, [&picture, walk]() mutable { return SampleBetween(picture, walk.Next()); },
-          strength, opaque_);
+      WithStrengths(outline, outline_.data(), [&](auto strength) {
+        WithTileSamples(picture, tileSide_, tiles,
+                        [&](auto sample) { LayOutlined(laid, sample, strength, opaque_); });
+      });
     }
-  });
+  } else {
+    WithStrengths(outline, outline_.data(), [&](auto strength) {
+      if (recipe_.placement == Placement::Dab) {
+        LayOutlined(laid, StampSamples(levels_, run, first), strength, opaque_);
+      } else if (const Bitmap& picture = levels_.front(); picture.Size() == size) {
+        LayOutlined(
+            laid,
+            [texel = &picture.At(run.texels.begin + first, run.texels.y)]() mutable {
+              return *texel++;
+            },
+            strength, opaque_);
+      } else {
+        Walk walk((Vec2(run.texels.begin, run.texels.y) + 0.5f) / Vec2(size), {1.f / size.x, 0},
+                  picture.Size());
+        walk.Skip(first);
+        LayOutlined(
+            laid, [&picture, walk]() mutable { return SampleBetween(picture, walk.Next()); },
+            strength, opaque_);
+      }
+    });
+  }
 
   float exposure = run.start.z;
   if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return laid;

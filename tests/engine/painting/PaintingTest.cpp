@@ -8,7 +8,9 @@
 #include "engine/painting/PaintableTexture.h"
 #include "engine/painting/ScreenEmitter.h"
 #include "engine/render/Images.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
@@ -241,6 +243,22 @@ TEST_F(FlatPainting, NoPaintForWhatIsOffOutOfViewOrOfAnotherGroupOrFromTwoFinger
 
   Input::Get().PressFinger(1, {0, 0});
   EXPECT_FALSE(paints());
+}
+
+TEST_F(FlatPainting, TexelsThatTwoTrianglesShowTakeTheDabFromEach) {
+  brush->opacity = 0.4f;
+  const auto dabs = [&](int count) {
+    cloth->Clear();
+    for (int i = 0; i < count; ++i) Swipe({0.3, 0.2}, {0.3, 0.2});
+    return Texels();
+  };
+  const Bitmap twice = dabs(2);
+  // The square's two triangles twice over, on the very same texels.
+  Mesh doubled = *Mesh::Quad();
+  const std::vector<uint32_t> corners = doubled.indices;
+  doubled.indices.insert(doubled.indices.end(), corners.begin(), corners.end());
+  cloth->GetNode()->Get<MeshRenderer>()->mesh = Mesh::Share(std::move(doubled));
+  EXPECT_TRUE(dabs(1) == twice);
 }
 
 /// A real skirt, larger than life, with its hips near the middle of the screen.
