@@ -30,6 +30,11 @@ std::optional<IVec2> HeaderSize(std::string_view bytes) {
 std::optional<StoredPicture> ReadBmp(std::string_view bytes, int maxSide) {
   const auto size = HeaderSize(bytes);
   if (!size || IsTooLarge(*size)) return std::nullopt;
+  // SDL keeps its error text in storage of the calling thread, which it frees only for threads
+  // that it started itself; a picture is read on one of the loader's.
+  struct FreeThreadStorage {
+    ~FreeThreadStorage() { SDL_TLSCleanup(); }
+  } freeThreadStorage;
   const auto free = [](SDL_Surface* surface) { SDL_FreeSurface(surface); };
   using Surface = std::unique_ptr<SDL_Surface, decltype(free)>;
   const Surface stored(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1),
