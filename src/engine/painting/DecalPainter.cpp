@@ -88,10 +88,7 @@ bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdi
       std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
     }
   }
-  for (const DabRun& run : footprint_.runs) {
-    const auto [y, begin, end] = run.texels;
-    ink_->Lay(run, texels.Size(), paintAt(y, begin, end));
-  }
+  ink_->LayAll(footprint_.runs, texels.Size(), area, paint_);
   for (int y = area.min.y; y < area.max.y; ++y) {
     if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
       changed |= dye(y, span.x, paintAt(y, span.x, span.y));

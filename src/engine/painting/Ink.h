@@ -42,6 +42,10 @@ class Ink {
   /// Fills `paint`, which is as long as the run; `size` is the painted texture's. Returns the part
   /// of `paint` that may have some strength and that it filled: the rest is to be taken as clear.
   std::span<Color32> Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
+  /// Lays each of `runs`, which share no texel, as `Lay` does, into `paint`, which holds the rows
+  /// of `area` one after another. What a run leaves unfilled keeps what it had.
+  void LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area,
+              std::span<Color32> paint) const;
 
  private:
   Recipe recipe_;
