@@ -215,7 +215,12 @@ void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, boo
 
 /// Four of something at once, in what the compiler turns into SSE2 or NEON.
 using Lanes = uint32_t __attribute__((vector_size(16)));
-constexpr Lanes kLanes{0, 1, 2, 3};
+
+/// The first four places from `start` on by `step`, wrapping round. Added up lane by lane, since
+/// SSE2 has no multiplication of 32-bit lanes.
+Lanes FirstFour(unsigned start, unsigned step) {
+  return Lanes{start, start + step, start + 2 * step, start + 3 * step};
+}
 
 /// Plain ink: `colour` with the strength that the outline has at each place of `walk`, four texels
 /// at a time while there are that many. The places wrap round as the walk's own do, and masking
@@ -229,8 +234,8 @@ void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline,
   unsigned x = walk.place.x, y = walk.place.y;
   size_t i = 0;
   if (paint.size() >= 4) {
-    Lanes xs = x + kLanes * stepX;
-    Lanes ys = y + kLanes * stepY;
+    Lanes xs = FirstFour(x, stepX);
+    Lanes ys = FirstFour(y, stepY);
     for (; i + 4 <= paint.size(); i += 4) {
       const Lanes at = texelAt(xs, ys);
       const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
@@ -257,8 +262,8 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
                   Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
   // The places wrap round as the walks' own do, and masking takes the same columns from them as
   // the walks' shifts that keep the sign.
-  Lanes pictureAt = unsigned(pictureWalk.place.x) + kLanes * unsigned(pictureWalk.step.x);
-  Lanes outlineAt = unsigned(outlineWalk.place.x) + kLanes * unsigned(outlineWalk.step.x);
+  Lanes pictureAt = FirstFour(pictureWalk.place.x, pictureWalk.step.x);
+  Lanes outlineAt = FirstFour(outlineWalk.place.x, outlineWalk.step.x);
   const auto texelAt = [&](uint32_t pictureAt, uint32_t outlineAt) {
     const uint32_t picked =
         std::bit_cast<uint32_t>(picture[pictureAt >> kFractionBits & pictureLast]);
