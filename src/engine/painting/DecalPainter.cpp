@@ -19,7 +19,7 @@ bool DecalPainter::HandleHit(const PaintHit& hit) {
     for (PaintableTexture* target : surface.textures) {
       if (target->group != group || surface.triangles.empty()) continue;
       const Chart& chart = target->ChartOf(surface.mesh);
-      footprint_.Find(dab, surface, chart, target->Current()->Size());
+      footprint_.Find(dab, surface, chart, target->Current()->Size(), ink_->Reach());
       if (!footprint_.runs.empty()) changed |= Paint(*target, chart.SharesTexels(), hit.edits);
     }
   }

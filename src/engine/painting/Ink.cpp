@@ -63,6 +63,18 @@ std::vector<IVec2> ColumnsWithStrength(const std::vector<uint8_t>& outline) {
   return columns;
 }
 
+/// How far from the middle a place may be whose nearest texel of `outline` has some strength.
+float ReachOf(const std::vector<uint8_t>& outline) {
+  float reach = 0;
+  for (int i = 0; i < std::ssize(outline); ++i) {
+    if (outline[i] == 0) continue;
+    const Vec2 centre = (Vec2(i % kOutlineSide, i / kOutlineSide) + 0.5f) / float(kOutlineSide);
+    reach = std::max(reach, glm::length(centre - 0.5f));
+  }
+  // A place takes a texel whose centre lies less than a texel away along each axis.
+  return reach + std::sqrt(2.f) / kOutlineSide;
+}
+
 /// Rounded towards minus infinity; `divisor` is positive.
 int FloorDivided(int value, int divisor) {
   return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor);
@@ -376,6 +388,7 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
   }
   columnsWithStrength_ = ColumnsWithStrength(outline_);
+  reach_ = ReachOf(outline_);
   rowsWithStrength_ = IVec2(kOutlineSide, -1);
   for (int row = 0; row < kOutlineSide; ++row) {
     if (columnsWithStrength_[row].x > columnsWithStrength_[row].y) continue;

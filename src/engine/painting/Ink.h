@@ -36,6 +36,9 @@ class Ink {
   explicit Ink(const Recipe& recipe);
 
   const Recipe& GetRecipe() const { return recipe_; }
+  /// Beyond this distance from the dab's middle, where places run from (0, 0) to (1, 1) over the
+  /// dab, the ink has no strength.
+  float Reach() const { return reach_; }
   /// From (x, y, 1) in the dab to repeats of a tiled picture.
   void SetTiling(const glm::mat3x2& dabToTiles) { dabToTiles_ = dabToTiles; }
 
@@ -61,6 +64,7 @@ class Ink {
   /// rows, and the first and last row. The first is the greater where none has.
   std::vector<IVec2> columnsWithStrength_;
   IVec2 rowsWithStrength_;
+  float reach_ = 0;
   glm::mat3x2 dabToTiles_{1};
 };
 
