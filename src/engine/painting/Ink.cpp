@@ -450,8 +450,9 @@ void Ink::LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area
                  std::span<Color32> paint) const {
   const auto paintOf = [paint, area, width = size_t(area.max.x - area.min.x)](const DabRun& run) {
     const auto [y, begin, end] = run.texels;
-    return paint.subspan(size_t(y - area.min.y) * width + size_t(begin - area.min.x),
-                         size_t(end - begin));
+    // By place rather than with `subspan`, which also checks for a count that means the rest.
+    return std::span(&paint[size_t(y - area.min.y) * width + size_t(begin - area.min.x)],
+                     size_t(end - begin));
   };
   if (!levels_.empty()) {
     for (const DabRun& run : runs) Lay(run, size, paintOf(run));
