@@ -41,6 +41,14 @@ Chart::Chart(const Mesh& mesh, IVec2 size) : runs_(mesh.indices.size() / 3) {
     }
   }
   for (auto& runs : runs_) std::ranges::stable_sort(runs, {}, &TexelRun::y);
+  reaches_.reserve(runs_.size());
+  for (const auto& runs : runs_) {
+    auto& [first, last] = reaches_.emplace_back(size, IVec2(-1));
+    for (const TexelRun& run : runs) {
+      first = glm::min(first, IVec2(run.begin, run.y));
+      last = glm::max(last, IVec2(run.end - 1, run.y));
+    }
+  }
 }
 
 }  // namespace engine

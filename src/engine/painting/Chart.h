@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -22,11 +23,15 @@ class Chart {
 
   /// From the lowest row up.
   std::span<const TexelRun> RunsOf(size_t triangle) const { return runs_[triangle]; }
+  /// The first and last column and row of those runs; the first are the greater where there are
+  /// none.
+  const std::pair<IVec2, IVec2>& ReachOf(size_t triangle) const { return reaches_[triangle]; }
   /// Some texel is shown by more than one triangle, as where islands overlap in the texture.
   bool SharesTexels() const { return sharesTexels_; }
 
  private:
   std::vector<std::vector<TexelRun>> runs_;
+  std::vector<std::pair<IVec2, IVec2>> reaches_;
   bool sharesTexels_ = false;
 };
 

@@ -19,7 +19,7 @@ bool DecalPainter::HandleHit(const PaintHit& hit) {
     for (PaintableTexture* target : surface.textures) {
       if (target->group != group || surface.triangles.empty()) continue;
       const Chart& chart = target->ChartOf(surface.mesh);
-      footprint_.Find(dab, surface, chart, target->Current()->Size());
+      footprint_.Find(dab, surface, chart, target->Current()->Size(), ink_->Reach());
       if (!footprint_.runs.empty()) changed |= Paint(*target, chart.SharesTexels(), hit.edits);
     }
   }
@@ -88,10 +88,7 @@ bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdi
       std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
     }
   }
-  for (const DabRun& run : footprint_.runs) {
-    const auto [y, begin, end] = run.texels;
-    ink_->Lay(run, texels.Size(), paintAt(y, begin, end));
-  }
+  ink_->LayAll(footprint_.runs, texels.Size(), area, paint_);
   for (int y = area.min.y; y < area.max.y; ++y) {
     if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
       changed |= dye(y, span.x, paintAt(y, span.x, span.y));

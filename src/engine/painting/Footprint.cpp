@@ -20,6 +20,18 @@ Vec2 RowsUnder(const TexelMap& map) {
   return {centre - reach, centre + reach};
 }
 
+/// How near to the dab's middle any place of the texels from `first` to `last` comes, where `map`
+/// takes them, clamped to the dab as the ink does.
+float NearestToMiddle(const TexelMap& map, IVec2 first, IVec2 last) {
+  // The places fill a parallelogram, and this is the box around it.
+  const Vec2 middle = Vec2(first + last) / 2.f, half = Vec2(last - first) / 2.f;
+  const Vec2 centre = Vec2(map[0]) * middle.x + Vec2(map[1]) * middle.y + Vec2(map[2]);
+  const Vec2 reach = glm::abs(Vec2(map[0])) * half.x + glm::abs(Vec2(map[1])) * half.y;
+  const Vec2 low = glm::clamp(centre - reach, 0.f, 1.f);
+  const Vec2 high = glm::clamp(centre + reach, 0.f, 1.f);
+  return glm::length(glm::max(glm::max(low - 0.5f, 0.5f - high), 0.f));
+}
+
 void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& footprint) {
   const Vec2 rows = RowsUnder(map);
   const Vec2 step = map[0];
@@ -49,7 +61,7 @@ void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& foo
 }  // namespace
 
 void Footprint::Find(const Dab& dab, const PaintView::Surface& surface, const Chart& chart,
-                     IVec2 size) {
+                     IVec2 size, float reach) {
   runs.clear();
   area = {size, IVec2(0)};
   if (dab.radius <= 0) return;
@@ -70,8 +82,10 @@ void Footprint::Find(const Dab& dab, const PaintView::Surface& surface, const Ch
     if (std::abs(glm::determinant(edges)) < 1e-4f) continue;
     const glm::mat2x3 slopes =
         glm::mat2x3(values[1] - values[0], values[2] - values[0]) * glm::inverse(edges);
-    AddRuns({slopes[0], slopes[1], values[0] - slopes * texels[0]}, chart.RunsOf(triangle.index),
-            *this);
+    const TexelMap map{slopes[0], slopes[1], values[0] - slopes * texels[0]};
+    const auto [first, last] = chart.ReachOf(triangle.index);
+    if (first.x > last.x || NearestToMiddle(map, first, last) > reach) continue;
+    AddRuns(map, chart.RunsOf(triangle.index), *this);
   }
 }
 

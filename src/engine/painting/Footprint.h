@@ -28,7 +28,10 @@ struct DabRun {
 /// The texels of one texture that lie under a dab.
 struct Footprint {
   /// Replaces the contents. `size` is the texture's, in which `chart` lays out the surface's mesh.
-  void Find(const Dab& dab, const PaintView::Surface& surface, const Chart& chart, IVec2 size);
+  /// Leaves out the texels of triangles that lie wholly further than `reach` from the dab's middle,
+  /// where places in the dab run from (0, 0) to (1, 1) as in `DabRun::start`.
+  void Find(const Dab& dab, const PaintView::Surface& surface, const Chart& chart, IVec2 size,
+            float reach);
 
   std::vector<DabRun> runs;
   /// Holds all runs.

@@ -63,6 +63,18 @@ std::vector<IVec2> ColumnsWithStrength(const std::vector<uint8_t>& outline) {
   return columns;
 }
 
+/// How far from the middle a place may be whose nearest texel of `outline` has some strength.
+float ReachOf(const std::vector<uint8_t>& outline) {
+  float reach = 0;
+  for (int i = 0; i < std::ssize(outline); ++i) {
+    if (outline[i] == 0) continue;
+    const Vec2 centre = (Vec2(i % kOutlineSide, i / kOutlineSide) + 0.5f) / float(kOutlineSide);
+    reach = std::max(reach, glm::length(centre - 0.5f));
+  }
+  // A place takes a texel whose centre lies less than a texel away along each axis.
+  return reach + std::sqrt(2.f) / kOutlineSide;
+}
+
 /// Rounded towards minus infinity; `divisor` is positive.
 int FloorDivided(int value, int divisor) {
   return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor);
@@ -215,30 +227,42 @@ void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, boo
 
 /// Four of something at once, in what the compiler turns into SSE2 or NEON.
 using Lanes = uint32_t __attribute__((vector_size(16)));
-constexpr Lanes kLanes{0, 1, 2, 3};
 
-/// Plain ink, four texels at a time: `colour` with the strength that the outline has at each place
-/// of `walk`. The places wrap round as the walk's own do, and masking takes the same texels from
-/// them as its shifts that keep the sign.
+/// The first four places from `start` on by `step`, wrapping round. Added up lane by lane, since
+/// SSE2 has no multiplication of 32-bit lanes.
+Lanes FirstFour(unsigned start, unsigned step) {
+  return Lanes{start, start + step, start + 2 * step, start + 3 * step};
+}
+
+/// Plain ink: `colour` with the strength that the outline has at each place of `walk`, four texels
+/// at a time while there are that many. The places wrap round as the walk's own do, and masking
+/// takes the same texels from them as its shifts that keep the sign.
 void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline, Walk walk) {
-  Lanes x = unsigned(walk.place.x) + kLanes * unsigned(walk.step.x);
-  Lanes y = unsigned(walk.place.y) + kLanes * unsigned(walk.step.y);
-  const auto texelsAt = [](Lanes x, Lanes y) {
+  const auto texelAt = [](auto x, auto y) {
     constexpr unsigned kLast = kOutlineSide - 1;
     return (y >> kFractionBits & kLast) * kOutlineSide + (x >> kFractionBits & kLast);
   };
+  const unsigned stepX = walk.step.x, stepY = walk.step.y;
+  unsigned x = walk.place.x, y = walk.place.y;
   size_t i = 0;
-  for (; i + 4 <= paint.size(); i += 4) {
-    const Lanes at = texelsAt(x, y);
-    const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
-    const Lanes texels = colour | strength << 24;
-    std::memcpy(&paint[i].r, &texels, sizeof texels);
-    x += 4 * unsigned(walk.step.x);
-    y += 4 * unsigned(walk.step.y);
+  if (paint.size() >= 4) {
+    Lanes xs = FirstFour(x, stepX);
+    Lanes ys = FirstFour(y, stepY);
+    for (; i + 4 <= paint.size(); i += 4) {
+      const Lanes at = texelAt(xs, ys);
+      const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
+      const Lanes texels = colour | strength << 24;
+      std::memcpy(&paint[i].r, &texels, sizeof texels);
+      xs += 4 * stepX;
+      ys += 4 * stepY;
+    }
+    // The rest one by one, from the place that the first lane has reached.
+    x = xs[0];
+    y = ys[0];
   }
-  const Lanes at = texelsAt(x, y);
-  for (int lane = 0; i < paint.size(); ++i, ++lane) {
-    paint[i] = std::bit_cast<Color32>(colour | uint32_t(outline[at[lane]]) << 24);
+  // Short runs, which most are on a finely meshed figure, only take this way.
+  for (; i < paint.size(); ++i, x += stepX, y += stepY) {
+    paint[i] = std::bit_cast<Color32>(colour | uint32_t(outline[texelAt(x, y)]) << 24);
   }
 }
 
@@ -250,8 +274,8 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
                   Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
   // The places wrap round as the walks' own do, and masking takes the same columns from them as
   // the walks' shifts that keep the sign.
-  Lanes pictureAt = unsigned(pictureWalk.place.x) + kLanes * unsigned(pictureWalk.step.x);
-  Lanes outlineAt = unsigned(outlineWalk.place.x) + kLanes * unsigned(outlineWalk.step.x);
+  Lanes pictureAt = FirstFour(pictureWalk.place.x, pictureWalk.step.x);
+  Lanes outlineAt = FirstFour(outlineWalk.place.x, outlineWalk.step.x);
   const auto texelAt = [&](uint32_t pictureAt, uint32_t outlineAt) {
     const uint32_t picked =
         std::bit_cast<uint32_t>(picture[pictureAt >> kFractionBits & pictureLast]);
@@ -276,6 +300,52 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
   for (int lane = 0; i < paint.size(); ++i, ++lane) {
     paint[i] = std::bit_cast<Color32>(texelAt(pictureAt[lane], outlineAt[lane]));
   }
+}
+
+/// The places in the outline of a run's texels.
+[[gnu::always_inline]] inline Walk OutlineWalk(const DabRun& run) {
+  // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
+  return {glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
+          Vec2(kOutlineSide - 0.5f)};
+}
+
+/// Which of a run's `count` texels to lay, from the first to just before the second; the others get
+/// no strength. `walk`, `columns` and `rows` are as in `TexelsInReach`.
+std::pair<size_t, size_t> TexelsToLay(const Walk& walk, size_t count,
+                                      std::span<const IVec2> columns, IVec2 rows) {
+  // Beyond the outline's reach no ink has strength, so only the texels between are laid. A short
+  // run, as most are on a finely meshed figure, is laid whole: that costs less than finding them,
+  // and what lies beyond gets no strength either way.
+  if (count <= kShortRun) return {0, count};
+  return TexelsInReach(walk, count, columns, rows);
+}
+
+/// Scales the strength of the texels of `paint` from `first` to just before `last` by the run's
+/// exposure there.
+[[gnu::always_inline]] inline void Expose(const DabRun& run, std::span<Color32> paint, size_t first,
+                                          size_t last) {
+  float exposure = run.start.z;
+  if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return;
+  // Added up from the run's start, texel by texel, as the exposure always has been.
+  for (size_t i = 0; i < last; ++i) {
+    if (i >= first) paint[i].a *= glm::clamp(exposure, 0.f, 1.f);
+    exposure += run.step.z;
+  }
+}
+
+/// What `Ink::Lay` does with plain ink of `colour`, whose outline is `outline`, with `columns` and
+/// `rows` where it has strength.
+[[gnu::always_inline]] inline std::span<Color32> LayPlainRun(
+    const DabRun& run, std::span<Color32> paint, uint32_t colour, const uint8_t* outline,
+    std::span<const IVec2> columns, IVec2 rows) {
+  Walk walk = OutlineWalk(run);
+  const auto [first, last] = TexelsToLay(walk, paint.size(), columns, rows);
+  const std::span<Color32> laid = paint.subspan(first, last - first);
+  if (laid.empty()) return laid;
+  walk.Skip(first);
+  LayPlain(laid, colour, outline, walk);
+  Expose(run, paint, first, last);
+  return laid;
 }
 
 }  // namespace
@@ -318,6 +388,7 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
   }
   columnsWithStrength_ = ColumnsWithStrength(outline_);
+  reach_ = ReachOf(outline_);
   rowsWithStrength_ = IVec2(kOutlineSide, -1);
   for (int row = 0; row < kOutlineSide; ++row) {
     if (columnsWithStrength_[row].x > columnsWithStrength_[row].y) continue;
@@ -326,23 +397,18 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
 }
 
 std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const {
-  // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
-  Walk outline(glm::clamp(Vec2(run.start), 0.f, 1.f) + 0.25f / kOutlineSide, run.step,
-               Vec2(kOutlineSide - 0.5f));
-  // Beyond the outline's reach no ink has strength, so only the texels between are laid. A short
-  // run, as most are on a finely meshed figure, is laid whole: that costs less than finding them,
-  // and what lies beyond gets no strength either way.
+  if (levels_.empty()) {
+    return LayPlainRun(run, paint, std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF, outline_.data(),
+                       columnsWithStrength_, rowsWithStrength_);
+  }
+  Walk outline = OutlineWalk(run);
   const auto [first, last] =
-      paint.size() <= kShortRun
-          ? std::pair<size_t, size_t>(0, paint.size())
-          : TexelsInReach(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
+      TexelsToLay(outline, paint.size(), columnsWithStrength_, rowsWithStrength_);
   const std::span<Color32> laid = paint.subspan(first, last - first);
   if (laid.empty()) return laid;
   outline.Skip(first);
 
-  if (levels_.empty()) {
-    LayPlain(laid, std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF, outline_.data(), outline);
-  } else if (recipe_.placement == Placement::Tiled) {
+  if (recipe_.placement == Placement::Tiled) {
     const Walk tiles = TileWalk(tileSide_, dabToTiles_, run, first);
     const Bitmap& picture = levels_.front();
     if (outline.step.y == 0 && tiles.step.y == 0) {
@@ -376,14 +442,29 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
     });
   }
 
-  float exposure = run.start.z;
-  if (std::min(exposure, exposure + run.step.z * paint.size()) > 0.999f) return laid;
-  // Added up from the run's start, texel by texel, as the exposure always has been.
-  for (size_t i = 0; i < last; ++i) {
-    if (i >= first) paint[i].a *= glm::clamp(exposure, 0.f, 1.f);
-    exposure += run.step.z;
-  }
+  Expose(run, paint, first, last);
   return laid;
+}
+
+void Ink::LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area,
+                 std::span<Color32> paint) const {
+  const auto paintOf = [paint, area, width = size_t(area.max.x - area.min.x)](const DabRun& run) {
+    const auto [y, begin, end] = run.texels;
+    // By place rather than with `subspan`, which also checks for a count that means the rest.
+    return std::span(&paint[size_t(y - area.min.y) * width + size_t(begin - area.min.x)],
+                     size_t(end - begin));
+  };
+  if (!levels_.empty()) {
+    for (const DabRun& run : runs) Lay(run, size, paintOf(run));
+    return;
+  }
+  // Plain ink, most often on a figure's many short runs, without a call for each. What it needs is
+  // in locals, since the compiler must assume that laying a texel changes the ink.
+  const uint32_t colour = std::bit_cast<uint32_t>(plain_) & 0x00FFFFFF;
+  const uint8_t* outline = outline_.data();
+  const std::span<const IVec2> columns = columnsWithStrength_;
+  const IVec2 rows = rowsWithStrength_;
+  for (const DabRun& run : runs) LayPlainRun(run, paintOf(run), colour, outline, columns, rows);
 }
 
 }  // namespace engine

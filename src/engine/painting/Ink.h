@@ -36,12 +36,19 @@ class Ink {
   explicit Ink(const Recipe& recipe);
 
   const Recipe& GetRecipe() const { return recipe_; }
+  /// Beyond this distance from the dab's middle, where places run from (0, 0) to (1, 1) over the
+  /// dab, the ink has no strength.
+  float Reach() const { return reach_; }
   /// From (x, y, 1) in the dab to repeats of a tiled picture.
   void SetTiling(const glm::mat3x2& dabToTiles) { dabToTiles_ = dabToTiles; }
 
   /// Fills `paint`, which is as long as the run; `size` is the painted texture's. Returns the part
   /// of `paint` that may have some strength and that it filled: the rest is to be taken as clear.
   std::span<Color32> Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
+  /// Lays each of `runs`, which share no texel, as `Lay` does, into `paint`, which holds the rows
+  /// of `area` one after another. What a run leaves unfilled keeps what it had.
+  void LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area,
+              std::span<Color32> paint) const;
 
  private:
   Recipe recipe_;
@@ -57,6 +64,7 @@ class Ink {
   /// rows, and the first and last row. The first is the greater where none has.
   std::vector<IVec2> columnsWithStrength_;
   IVec2 rowsWithStrength_;
+  float reach_ = 0;
   glm::mat3x2 dabToTiles_{1};
 };
 
