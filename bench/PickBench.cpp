@@ -243,18 +243,17 @@ void MeasurePicking(Report& report) {
 
   // Each takes a minute or so to write, so they are written side by side.
   struct Progressive {
-    std::string kind;
+    std::string file;
     std::future<std::string> bytes;
   };
   Progressive progressive[] = {
-      {"4000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 4000)},
-      {"8000² with 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
-      {"8000², progressive", std::async(std::launch::async, ProgressiveJpeg, 8000)},
+      {"a 4000² JPEG of 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 4000)},
+      {"an 8000² JPEG of 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
+      {"an 8000² progressive JPEG", std::async(std::launch::async, ProgressiveJpeg, 8000)},
   };
   const double unhindered = ToPhotoScreen(std::nullopt);
-  for (auto& [kind, future] : progressive) {
+  for (auto& [file, future] : progressive) {
     const std::string bytes = future.get();
-    const std::string file = fmt::format("a {} JPEG", kind);
     const Pick pick = Measure(bytes);
     report.Add("worst frame, picking " + file, pick.times.worst, budget::kWorstFrame,
                fmt::format("{} after {:.0f} ms; a {:.1f} MB file, fill {:.2f} ms",
@@ -263,7 +262,7 @@ void MeasurePicking(Report& report) {
     report.Add("memory held 3 s after picking " + file, pick.held, budget::kPickedPictureHeld);
     report.Add("peak memory, picking " + file, pick.peak, budget::kPeakMemory);
     const double late = ToPhotoScreen(bytes) - unhindered;
-    report.Add("photo screen's delay, going on while picking " + file, late, budget::kWorstFrame,
+    report.Add("photo screen's delay while picking " + file, late, budget::kWorstFrame,
                fmt::format("after {:.0f} ms without a pick", unhindered));
   }
 }

@@ -10,7 +10,7 @@ namespace {
 void PrintRow(const std::string& work, const std::string& measured, const std::string& budget,
               const std::string& verdict, const std::string& note) {
   std::string row =
-      fmt::format("{:<46}{:>19}{:>19}  {:<8}{}", work, measured, budget, verdict, note);
+      fmt::format("{:<60}{:>19}{:>19}  {:<8}{}", work, measured, budget, verdict, note);
   row.erase(row.find_last_not_of(' ') + 1);
   fmt::print("{}\n", row);
   std::fflush(stdout);
