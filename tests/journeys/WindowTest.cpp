@@ -31,15 +31,20 @@ class VirtualDisplay {
     return {uint8_t(pixel[2]), uint8_t(pixel[1]), uint8_t(pixel[0]), 255};
   }
 
-  /// False when two minutes did not bring that colour to the point.
-  bool Shows(IVec2 point, Color32 colour) const {
+  /// Fails, with the colour that was there last, when two minutes did not bring that colour to the
+  /// point.
+  testing::AssertionResult Shows(IVec2 point, Color32 colour) const {
+    Color32 seen;
     for (int tries = 0; tries < 1200; ++tries) {
+      seen = PixelAt(point);
       const auto difference =
-          engine::Color::From(PixelAt(point)).ToVec4() - engine::Color::From(colour).ToVec4();
-      if (glm::length(difference) < 0.03f) return true;
+          engine::Color::From(seen).ToVec4() - engine::Color::From(colour).ToVec4();
+      if (glm::length(difference) < 0.03f) return testing::AssertionSuccess();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return false;
+    return testing::AssertionFailure()
+           << fmt::format("({}, {}) stayed {} {} {} instead of {} {} {}", point.x, point.y, seen.r,
+                          seen.g, seen.b, colour.r, colour.g, colour.b);
   }
 
  private:
@@ -49,6 +54,13 @@ class VirtualDisplay {
                         fmt::format("{}x{}x24", kDisplay.x, kDisplay.y)}};
   std::string number_ = server_.ReadLine().value();
 };
+
+/// What a program has printed so far, for a failure's message.
+std::string Printed(ChildProcess& program) {
+  std::string printed = "it printed:\n";
+  while (const auto line = program.ReadLine(std::chrono::seconds(1))) printed += *line + "\n";
+  return printed;
+}
 
 TEST(Window, LetterboxesTakesTheMouseAsAFingerPrintsNothingAndRunsOncePerDataFolder) {
   // The driver says where the start button is, and how that spot looks before and after a tap.
@@ -77,14 +89,14 @@ TEST(Window, LetterboxesTakesTheMouseAsAFingerPrintsNothingAndRunsOncePerDataFol
                 ->Finish(),
             0);
   const IVec2 onDisplay((kDisplay.x - 360 + spot.x) / 2, kDisplay.y - spot.y / 2);
-  ASSERT_TRUE(display.Shows(onDisplay, before));
+  ASSERT_TRUE(display.Shows(onDisplay, before)) << Printed(*game);
   EXPECT_TRUE(display.Shows({215, 320}, {0, 0, 0, 255}));
 
   display
       .Start({"xdotool", "mousemove", std::to_string(onDisplay.x), std::to_string(onDisplay.y),
               "click", "1"})
       ->Finish();
-  EXPECT_TRUE(display.Shows(onDisplay, after));
+  EXPECT_TRUE(display.Shows(onDisplay, after)) << Printed(*game);
   EXPECT_EQ(game->ReadLine(std::chrono::seconds(1)), std::nullopt)
       << "a healthy run prints nothing";
   EXPECT_EQ(display.Start(launch)->Finish(), 1);

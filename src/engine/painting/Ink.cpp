@@ -228,6 +228,16 @@ void LayOutlined(std::span<Color32> paint, Sample sample, Strength strength, boo
 /// Four of something at once, in what the compiler turns into SSE2 or NEON.
 using Lanes = uint32_t __attribute__((vector_size(16)));
 
+/// The same, in eight halves, which SSE2 can multiply.
+using HalfLanes = uint16_t __attribute__((vector_size(16)));
+
+/// No lane has any alpha. Tested in two halves, which SSE2 takes out of a register at once.
+bool IsClear(Lanes texels) {
+  using Halves = uint64_t __attribute__((vector_size(16)));
+  const Halves alphas = Halves(texels & 0xFF000000);
+  return (alphas[0] | alphas[1]) == 0;
+}
+
 /// The first four places from `start` on by `step`, wrapping round. Added up lane by lane, since
 /// SSE2 has no multiplication of 32-bit lanes.
 Lanes FirstFour(unsigned start, unsigned step) {
@@ -289,9 +299,15 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
     const Lanes at = outlineAt >> kFractionBits & (kOutlineSide - 1);
     const auto pick = [&](uint32_t column) { return std::bit_cast<uint32_t>(picture[column]); };
     const Lanes picked{pick(columns[0]), pick(columns[1]), pick(columns[2]), pick(columns[3])};
-    const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
-    const Lanes alpha = opaque ? strength : (picked >> 24) * (strength + 1) >> 8;
-    const Lanes texels = (picked & 0x00FFFFFF) | alpha << 24;
+    Lanes texels = picked & 0x00FFFFFF;
+    // Where all four are clear, as most of glitter is, no strength changes that.
+    if (opaque || !IsClear(picked)) {
+      const Lanes strength{outline[at[0]], outline[at[1]], outline[at[2]], outline[at[3]]};
+      // Each product fits the low half of its lane, and the high halves multiply zeros.
+      const Lanes alpha =
+          opaque ? strength : Lanes(HalfLanes(picked >> 24) * HalfLanes(strength + 1)) >> 8;
+      texels |= alpha << 24;
+    }
     std::memcpy(&paint[i].r, &texels, sizeof texels);
     pictureAt += 4 * unsigned(pictureWalk.step.x);
     outlineAt += 4 * unsigned(outlineWalk.step.x);

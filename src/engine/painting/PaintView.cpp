@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/Crew.h"
 #include "engine/painting/Chart.h"
 #include "engine/painting/Paintable.h"
 #include "engine/painting/PaintableTexture.h"
@@ -23,6 +24,8 @@ constexpr float kOutOfReach = 0.3f;
 /// Cloth less than this far behind other cloth, as in a fold or under a hem, still takes paint.
 constexpr float kLayerDepth = 0.45f;
 constexpr IVec2 kDepthCells{96, 96};
+/// Enough that posing them on several threads saves more time than handing them out costs.
+constexpr size_t kVerticesWorthSharing = 512;
 
 std::array<Point, 3> Corners(const Surface& surface, size_t triangle) {
   const uint32_t* index = &surface.mesh->indices[3 * triangle];
@@ -156,11 +159,23 @@ void PaintView::AddSurface(const Node& node) {
   std::vector<Mat4> joints = renderer->Pose();
   for (Mat4& joint : joints) joint = glm::mat4_cast(glm::conjugate(facing_)) * joint;
   Surface surface{renderer->mesh, node.GetAll<PaintableTexture>()};
-  surface.points.reserve(surface.mesh->vertices.size());
-  for (const MeshVertex& vertex : surface.mesh->vertices) {
-    const MeshVertex seen = SkinVertex(vertex, joints);
-    const float exposure = (kOutOfReach - seen.normal.z) / (kOutOfReach - kFullyExposed);
-    surface.points.push_back({seen.position, seen.position.z, glm::clamp(exposure, 0.f, 1.f)});
+  const std::span<const MeshVertex> vertices = surface.mesh->vertices;
+  surface.points.resize(vertices.size());
+  const auto pose = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      const MeshVertex seen = SkinVertex(vertices[i], joints);
+      const float exposure = (kOutOfReach - seen.normal.z) / (kOutOfReach - kFullyExposed);
+      surface.points[i] = {seen.position, seen.position.z, glm::clamp(exposure, 0.f, 1.f)};
+    }
+  };
+  // A figure's many vertices are posed by the crew, each thread taking a part.
+  Crew& crew = Crew::Get();
+  if (vertices.size() < kVerticesWorthSharing) {
+    pose(0, vertices.size());
+  } else {
+    crew.Share([&](int share) {
+      pose(vertices.size() * share / crew.Size(), vertices.size() * (share + 1) / crew.Size());
+    });
   }
   surfaces_.push_back(std::move(surface));
 }

@@ -1,5 +1,6 @@
 #include "engine/painting/ScreenEmitter.h"
 
+#include "engine/base/Crew.h"
 #include "engine/input/Input.h"
 #include "engine/painting/PaintHistory.h"
 #include "engine/painting/PaintView.h"
@@ -44,7 +45,10 @@ void ScreenEmitter::ExtendTo(Vec2 pixel) {
   const Quat facing = eye->GetNode()->Rotation();
   const Vec2 place = glm::conjugate(facing) * eye->ScreenToWorld({pixel, 0});
   const std::vector<Vec2> dabs = stroke_->ExtendTo(place, std::max(interval, 1.f) / 100);
-  if (!dabs.empty()) Commit(PaintView(facing, layers, ReachOf(dabs)), dabs);
+  if (dabs.empty()) return;
+  // The crew shares out the larger dabs; it wakes while the view is made.
+  Crew::Get().Rouse();
+  Commit(PaintView(facing, layers, ReachOf(dabs)), dabs);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawing.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectMask.h"
@@ -331,6 +332,26 @@ TEST_F(ModelPainting, ClothWellBehindOtherClothStaysBare) {
   Swipe({-3, -1}, {3, -1});
   EXPECT_TRUE(history.CanUndo());
   EXPECT_TRUE(front->Current()->Pixels() == bare);
+}
+
+TEST_F(ModelPainting, TexelsThatTwoTrianglesShowTakeTheDabFromEachInTurn) {
+  // Enough of the figure that the dab's rows are shared out among threads.
+  brush->radius = 1;
+  brush->opacity = 0.4f;
+  const auto dabs = [&](int count) {
+    front->Clear();
+    for (int i = 0; i < count; ++i) Swipe({0.2, -0.9}, {0.2, -0.9});
+    return front->Current()->Pixels();
+  };
+  const Bitmap bare = dabs(0);
+  const Bitmap twice = dabs(2);
+  ASSERT_FALSE(twice == bare);
+  auto* renderer = front->GetNode()->Get<SkinnedMeshRenderer>();
+  Mesh doubled = *renderer->mesh;
+  const std::vector<uint32_t> corners = doubled.indices;
+  doubled.indices.insert(doubled.indices.end(), corners.begin(), corners.end());
+  renderer->mesh = Mesh::Share(std::move(doubled));
+  EXPECT_TRUE(dabs(1) == twice);
 }
 
 /// FNV-1a over every channel of every texel of each.
