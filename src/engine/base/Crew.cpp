@@ -80,7 +80,6 @@ void Crew::Help(int share) {
     // The piece was written before it was counted, and stays until every helper is done with it.
     ++done;
     piece_.call(piece_.work, share);
-
     if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
       const std::lock_guard lock(mutex_);
       done_.notify_one();

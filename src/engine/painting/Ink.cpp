@@ -149,10 +149,17 @@ auto StampSamples(const std::vector<Bitmap>& levels, const DabRun& run, size_t f
   return [&level, walk]() mutable { return SampleBetween(level, walk.Next()); };
 }
 
+/// What `glm::fract` gives, for places well within the range of an int, without the call to the C
+/// library's `floor` that it takes where SSE4 is not assumed.
+Vec2 Fraction(Vec2 place) {
+  const Vec2 whole = Vec2(glm::ivec2(place));
+  return place - (whole - Vec2(glm::greaterThan(whole, place)));
+}
+
 /// The places in a repeating picture of `side` texels of a run's texels, from texel `first` on.
 /// `dabToTiles` is as in `Ink::SetTiling`.
 Walk TileWalk(IVec2 side, const glm::mat3x2& dabToTiles, const DabRun& run, size_t first) {
-  Walk walk(glm::fract(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
+  Walk walk(Fraction(dabToTiles * Vec3(Vec2(run.start), 1)), dabToTiles * Vec3(Vec2(run.step), 0),
             side);
   walk.Skip(first);
   return walk;

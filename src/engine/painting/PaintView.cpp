@@ -25,7 +25,7 @@ constexpr float kOutOfReach = 0.3f;
 constexpr float kLayerDepth = 0.45f;
 constexpr IVec2 kDepthCells{96, 96};
 /// Enough that posing them on several threads saves more time than handing them out costs.
-constexpr size_t kVerticesWorthSharing = 512;
+constexpr size_t kVerticesWorthSharing = 256;
 
 std::array<Point, 3> Corners(const Surface& surface, size_t triangle) {
   const uint32_t* index = &surface.mesh->indices[3 * triangle];
