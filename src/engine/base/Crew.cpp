@@ -30,7 +30,7 @@ Crew& Crew::Get() {
 
 Crew::Crew(int threads) {
   for (int share = 0; share + 1 < threads; ++share)
-    helpers_.emplace_back([this, share] { Help(share); });
+    threads_.emplace_back([this, share] { Serve(share); });
 }
 
 Crew::~Crew() {
@@ -39,11 +39,11 @@ Crew::~Crew() {
     stopping_ = true;
   }
   wake_.notify_all();
-  for (std::thread& helper : helpers_) helper.join();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void Crew::Rouse() {
-  if (helpers_.empty()) return;
+  if (threads_.empty()) return;
   {
     const std::lock_guard lock(mutex_);
     ++roused_;
@@ -52,11 +52,11 @@ void Crew::Rouse() {
 }
 
 void Crew::Run(Piece piece) {
-  if (helpers_.empty()) return piece.call(piece.work, 0);
+  if (threads_.empty()) return piece.call(piece.work, 0);
   {
     const std::lock_guard lock(mutex_);
     piece_ = piece;
-    busy_.store(int(helpers_.size()), std::memory_order_relaxed);
+    busy_.store(int(threads_.size()), std::memory_order_relaxed);
     given_.fetch_add(1, std::memory_order_release);
   }
   wake_.notify_all();
@@ -66,7 +66,7 @@ void Crew::Run(Piece piece) {
   done_.wait(lock, [&] { return busy_.load(std::memory_order_acquire) == 0; });
 }
 
-void Crew::Help(int share) {
+void Crew::Serve(int share) {
   unsigned done = 0, roused = 0;
   const auto given = [&] { return given_.load(std::memory_order_acquire) != done; };
   for (;;) {
@@ -77,7 +77,7 @@ void Crew::Help(int share) {
       roused = roused_;
       if (!given()) continue;
     }
-    // The piece was written before it was counted, and stays until every helper is done with it.
+    // The piece was written before it was counted, and stays until every thread is done with it.
     ++done;
     piece_.call(piece_.work, share);
     if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) {

@@ -22,7 +22,7 @@ class Crew {
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
 
-  int Size() const { return int(helpers_.size()) + 1; }
+  int Size() const { return int(threads_.size()) + 1; }
 
   /// Wakes the threads for work that is about to come, since a sleeping thread may take as long to
   /// wake as a small piece takes.
@@ -43,16 +43,17 @@ class Crew {
   };
 
   void Run(Piece piece);
-  void Help(int share);
+  void Serve(int share);
 
-  std::vector<std::thread> helpers_;
+  /// Besides the caller's.
+  std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
   Piece piece_;
-  /// Counts the pieces given, so that a helper tells a new one from the one it did.
+  /// Counts the pieces given, so that a thread tells a new one from the one it did.
   std::atomic<unsigned> given_{0};
-  /// Helpers still at the current piece.
+  /// Threads still at the current piece.
   std::atomic<int> busy_{0};
   /// Counts the calls of `Rouse`.
   unsigned roused_ = 0;
