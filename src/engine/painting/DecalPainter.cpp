@@ -29,8 +29,8 @@ bool DecalPainter::HandleHit(const PaintHit& hit) {
     for (PaintableTexture* target : surface.textures) {
       if (target->group != group || surface.triangles.empty()) continue;
       const Chart& chart = target->ChartOf(surface.mesh);
-      footprint_.Find(dab, surface, chart, target->Current()->Size(), ink_->Reach());
-      if (!footprint_.runs.empty()) changed |= Paint(*target, chart.SharesTexels(), hit.edits);
+      under_.Find(dab, surface, chart, target->Current()->Size(), ink_->Reach());
+      if (!under_.triangles.empty()) changed |= Paint(*target, chart.SharesTexels(), hit.edits);
     }
   }
   return changed;
@@ -60,61 +60,71 @@ glm::mat3x2 DecalPainter::Tiling(const PaintView& view, const Dab& dab) const {
 }
 
 bool DecalPainter::Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdits* edits) {
+  // Rows are found, laid and dyed independently of one another, so a dab over many runs, as on a
+  // finely meshed figure, is shared out by rows. A texel in two runs still takes the dab from each
+  // in turn.
+  Crew& crew = Crew::Get();
+  shares_.resize(crew.Size());
+  const bool alone = under_.RunCount() < kRunsWorthSharing || crew.Size() == 1;
+  const std::span<Share> shares = alone ? std::span(&shares_.back(), 1) : std::span(shares_);
+  if (alone) {
+    shares_.back().footprint.Find(under_);
+  } else {
+    ShareOut();
+    crew.Share([&](int i) { shares_[i].footprint.Find(under_, shares_[i].rows); });
+  }
+  TexelArea area{IVec2(std::numeric_limits<int>::max()), IVec2(std::numeric_limits<int>::min())};
+  for (const Share& share : shares) {
+    if (share.footprint.runs.empty()) continue;
+    area = {glm::min(area.min, share.footprint.area.min),
+            glm::max(area.max, share.footprint.area.max)};
+  }
+  if (area.min.x > area.max.x) return false;
+
   const Bitmap& fabric = target.Fabric();
-  const TexelArea& area = footprint_.area;
   if (edits) edits->Keep(target.Current(), area);
   Bitmap& texels = target.Current()->Edit(area);
-  if (!runsMayOverlap) {
-    const IVec2 size = area.max - area.min;
-    rowSpans_.assign(size.y, IVec2(area.max.x, area.min.x));
-    // Only grown, since growing clears what it adds.
-    paint_.resize(std::max(paint_.size(), size_t(size.x) * size.y));
-  }
-
-  // Rows are dyed independently of one another, so a dab over many runs, as on a finely meshed
-  // figure, is shared out by rows. A texel in two runs still takes the dab from each in turn.
-  Crew& crew = Crew::Get();
-  if (footprint_.runs.size() < kRunsWorthSharing || crew.Size() == 1) {
-    return PaintRows(footprint_.runs, {area.min.y, area.max.y}, runPaint_, texels, fabric,
-                     runsMayOverlap);
-  }
-  ShareOut(crew.Size());
-  crew.Share([&](int i) {
-    Share& share = shares_[i];
-    share.changed =
-        PaintRows(share.runs, share.rows, share.runPaint, texels, fabric, runsMayOverlap);
-  });
+  if (alone) return PaintShare(shares_.back(), texels, fabric, runsMayOverlap);
+  crew.Share(
+      [&](int i) { shares_[i].changed = PaintShare(shares_[i], texels, fabric, runsMayOverlap); });
   return std::ranges::any_of(shares_, &Share::changed);
 }
 
-void DecalPainter::ShareOut(int count) {
-  shares_.resize(count);
-  const TexelArea& area = footprint_.area;
-  runsInRow_.assign(area.max.y - area.min.y, 0);
-  for (const DabRun& run : footprint_.runs) ++runsInRow_[run.texels.y - area.min.y];
-  const size_t total = footprint_.runs.size();
+void DecalPainter::ShareOut() {
+  const int count = int(shares_.size());
+  int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+  for (const DabTriangles::Triangle& triangle : under_.triangles) {
+    top = std::min(top, triangle.runs.front().y);
+    bottom = std::max(bottom, triangle.runs.back().y + 1);
+  }
+  // Only roughly, which is enough to even out the bands: a triangle's runs are taken to lie one in
+  // each of its rows.
+  runsInRow_.assign(bottom - top + 1, 0);
+  size_t total = 0;
+  for (const DabTriangles::Triangle& triangle : under_.triangles) {
+    ++runsInRow_[triangle.runs.front().y - top];
+    --runsInRow_[triangle.runs.back().y + 1 - top];
+    total += triangle.runs.back().y + 1 - triangle.runs.front().y;
+  }
   size_t before = 0;
-  int row = area.min.y;
+  int row = top, reaching = 0;
   for (int i = 0; i < count; ++i) {
     Share& share = shares_[i];
     share.rows.x = row;
     // Up to the row whose runs bring the count to this share's part of all of them.
-    while (row < area.max.y && before < total * (i + 1) / count) {
-      before += runsInRow_[row++ - area.min.y];
+    while (row < bottom && before < total * (i + 1) / count) {
+      reaching += runsInRow_[row++ - top];
+      before += reaching;
     }
-    share.rows.y = i + 1 == count ? area.max.y : row;
-    share.runs.clear();
-  }
-  for (const DabRun& run : footprint_.runs) {
-    const auto share = std::ranges::find_if(
-        shares_, [y = run.texels.y](const Share& share) { return y < share.rows.y; });
-    share->runs.push_back(run);
+    share.rows.y = i + 1 == count ? bottom : row;
   }
 }
 
-bool DecalPainter::PaintRows(std::span<const DabRun> runs, IVec2 rows,
-                             std::vector<Color32>& runPaint, Bitmap& texels, const Bitmap& fabric,
-                             bool runsMayOverlap) {
+bool DecalPainter::PaintShare(Share& share, Bitmap& texels, const Bitmap& fabric,
+                              bool runsMayOverlap) const {
+  const Footprint& footprint = share.footprint;
+  const std::span<const DabRun> runs = footprint.runs;
+  if (runs.empty()) return false;
   const auto dye = [&](int y, int begin, std::span<const Color32> paint) {
     return Dye({&texels.At(begin, y), paint.size()}, paint, {&fabric.At(begin, y), paint.size()});
   };
@@ -124,32 +134,36 @@ bool DecalPainter::PaintRows(std::span<const DabRun> runs, IVec2 rows,
     // A texel that two runs share is dyed by each in turn.
     for (const DabRun& run : runs) {
       const auto [y, begin, end] = run.texels;
-      runPaint.resize(end - begin);
-      const auto laid = ink_->Lay(run, texels.Size(), runPaint);
-      if (!laid.empty()) changed |= dye(y, begin + int(laid.data() - runPaint.data()), laid);
+      share.runPaint.resize(end - begin);
+      const auto laid = ink_->Lay(run, texels.Size(), share.runPaint);
+      if (!laid.empty()) changed |= dye(y, begin + int(laid.data() - share.runPaint.data()), laid);
     }
     return changed;
   }
 
   // Each texel lies in one run at most, so all runs are laid first and then each row is dyed at
   // once, from its first run's first texel to its last run's last: what no run laid there is clear.
-  const TexelArea& area = footprint_.area;
+  const TexelArea& area = footprint.area;
+  const IVec2 size = area.max - area.min;
+  share.rowSpans.assign(size.y, IVec2(area.max.x, area.min.x));
+  // Only grown, since growing clears what it adds.
+  share.paint.resize(std::max(share.paint.size(), size_t(size.x) * size.y));
   for (const DabRun& run : runs) {
-    IVec2& span = rowSpans_[run.texels.y - area.min.y];
+    IVec2& span = share.rowSpans[run.texels.y - area.min.y];
     span = {std::min(span.x, run.texels.begin), std::max(span.y, run.texels.end)};
   }
-  const int width = area.max.x - area.min.x;
   const auto paintAt = [&](int y, int begin, int end) {
-    return std::span(paint_).subspan((y - area.min.y) * width + begin - area.min.x, end - begin);
+    return std::span(share.paint)
+        .subspan((y - area.min.y) * size.x + begin - area.min.x, end - begin);
   };
-  for (int y = rows.x; y < rows.y; ++y) {
-    if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    if (const IVec2 span = share.rowSpans[y - area.min.y]; span.x < span.y) {
       std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
     }
   }
-  ink_->LayAll(runs, texels.Size(), area, paint_);
-  for (int y = rows.x; y < rows.y; ++y) {
-    if (const IVec2 span = rowSpans_[y - area.min.y]; span.x < span.y) {
+  ink_->LayAll(runs, texels.Size(), area, share.paint);
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    if (const IVec2 span = share.rowSpans[y - area.min.y]; span.x < span.y) {
       changed |= dye(y, span.x, paintAt(y, span.x, span.y));
     }
   }

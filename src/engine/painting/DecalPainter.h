@@ -46,12 +46,16 @@ class DecalPainter : public Component, public HitReceiver {
   int group = 0;
 
  private:
-  /// What one thread lays and dyes: the footprint's runs in a band of its rows, in their order.
-  /// Each has cache lines of its own, since its thread writes to it all along.
+  /// What one thread finds, lays and dyes: the dab's texels in a band of rows, in their order. Each
+  /// has cache lines of its own, since its thread writes to it all along.
   struct alignas(64) Share {
     /// The first row and the end of the last.
     IVec2 rows{0};
-    std::vector<DabRun> runs;
+    Footprint footprint;
+    /// The paint of the footprint's area, row after row, where no texel lies in two runs.
+    std::vector<Color32> paint;
+    /// Of each row of the footprint's area: the first texel of its runs and the end of the last.
+    std::vector<IVec2> rowSpans;
     /// For one run at a time, where texels may lie in two.
     std::vector<Color32> runPaint;
     bool changed = false;
@@ -59,25 +63,22 @@ class DecalPainter : public Component, public HitReceiver {
 
   Ink::Recipe CurrentRecipe() const;
   glm::mat3x2 Tiling(const PaintView& view, const Dab& dab) const;
+  /// Paints the dab's texels on `target`, whose chart says whether a texel may lie in two runs.
   bool Paint(PaintableTexture& target, bool runsMayOverlap, PaintEdits* edits);
-  /// Splits the footprint's rows into as many bands as the crew has threads, two or more, with
-  /// about as many runs each, and gives each share the runs of its band.
-  void ShareOut(int count);
-  /// Lays and dyes `runs`, which lie in `rows` alone, from the first to just before the second.
-  /// `runPaint` holds one run at a time.
-  bool PaintRows(std::span<const DabRun> runs, IVec2 rows, std::vector<Color32>& runPaint,
-                 Bitmap& texels, const Bitmap& fabric, bool runsMayOverlap);
+  /// Splits the rows of the triangles under the dab into a band for each share, with about as many
+  /// runs each.
+  void ShareOut();
+  /// Lays and dyes the share's footprint.
+  bool PaintShare(Share& share, Bitmap& texels, const Bitmap& fabric, bool runsMayOverlap) const;
 
   std::optional<Ink> ink_;
   /// Kept between dabs to spare allocations.
-  Footprint footprint_;
-  std::vector<Color32> runPaint_;
+  DabTriangles under_;
+  /// One for each thread of the crew. The last is the calling thread's, which also paints a dab
+  /// alone.
   std::vector<Share> shares_;
-  /// The paint of the footprint's area, row after row, where no texel lies in two runs.
-  std::vector<Color32> paint_;
-  /// Of each row of the footprint's area: the first texel of its runs and the end of the last.
-  std::vector<IVec2> rowSpans_;
-  /// Of each row of the footprint's area.
+  /// Of each row that the triangles under the dab reach, and one more: how many more runs reach
+  /// it than the row before, counting one run a row for each triangle.
   std::vector<int> runsInRow_;
 };
 

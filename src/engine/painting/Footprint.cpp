@@ -32,38 +32,11 @@ float NearestToMiddle(const TexelMap& map, IVec2 first, IVec2 last) {
   return glm::length(glm::max(glm::max(low - 0.5f, 0.5f - high), 0.f));
 }
 
-void AddRuns(const TexelMap& map, std::span<const TexelRun> runs, Footprint& footprint) {
-  const Vec2 rows = RowsUnder(map);
-  const Vec2 step = map[0];
-  // A coordinate that stays put along a row gets a step so small that it is in or out all along.
-  const Vec2 perUnit =
-      1.f / glm::mix(step, Vec2(kTiny), glm::lessThan(glm::abs(step), Vec2(kTiny)));
-  // In a copy while runs are added, since the compiler must assume that adding one changes it.
-  TexelArea area = footprint.area;
-  auto run = std::ranges::partition_point(runs, [&](TexelRun r) { return r.y < rows[0]; });
-  for (; run != runs.end() && run->y <= rows[1]; ++run) {
-    const Vec3 origin = map[1] * float(run->y) + map[2];
-    const Vec2 atZero = -Vec2(origin) * perUnit;
-    const Vec2 low = glm::min(atZero, atZero + perUnit);
-    const Vec2 high = glm::max(atZero, atZero + perUnit);
-    const float first = std::max({low.x, low.y, float(run->begin)});
-    const float last = std::min({high.x, high.y, float(run->end - 1)});
-    if (!(first <= last)) continue;
-    const TexelRun texels{run->y, int(first) + (int(first) < first), int(last) + 1};
-    if (texels.begin >= texels.end) continue;
-    footprint.runs.push_back({texels, origin + map[0] * float(texels.begin), map[0]});
-    area.min = glm::min(area.min, IVec2(texels.begin, texels.y));
-    area.max = glm::max(area.max, IVec2(texels.end, texels.y + 1));
-  }
-  footprint.area = area;
-}
-
 }  // namespace
 
-void Footprint::Find(const Dab& dab, const PaintView::Surface& surface, const Chart& chart,
-                     IVec2 size, float reach) {
-  runs.clear();
-  area = {size, IVec2(0)};
+void DabTriangles::Find(const Dab& dab, const PaintView::Surface& surface, const Chart& chart,
+                        IVec2 size, float reach) {
+  triangles.clear();
   if (dab.radius <= 0) return;
   const Vec2 low = dab.centre - dab.radius, high = dab.centre + dab.radius;
 
@@ -85,8 +58,53 @@ void Footprint::Find(const Dab& dab, const PaintView::Surface& surface, const Ch
     const TexelMap map{slopes[0], slopes[1], values[0] - slopes * texels[0]};
     const auto [first, last] = chart.ReachOf(triangle.index);
     if (first.x > last.x || NearestToMiddle(map, first, last) > reach) continue;
-    AddRuns(map, chart.RunsOf(triangle.index), *this);
+
+    const std::span<const TexelRun> runs = chart.RunsOf(triangle.index);
+    const Vec2 rows = RowsUnder(map);
+    const auto from = std::ranges::partition_point(runs, [&](TexelRun r) { return r.y < rows[0]; });
+    const auto to =
+        std::ranges::partition_point(from, runs.end(), [&](TexelRun r) { return r.y <= rows[1]; });
+    if (from != to) triangles.push_back({map, {from, to}});
   }
+}
+
+size_t DabTriangles::RunCount() const {
+  size_t count = 0;
+  for (const Triangle& triangle : triangles) count += triangle.runs.size();
+  return count;
+}
+
+void Footprint::Find(const DabTriangles& under, IVec2 rows) {
+  runs.clear();
+  // In a copy while runs are added, since the compiler must assume that adding one changes it.
+  TexelArea found{IVec2(std::numeric_limits<int>::max()), IVec2(std::numeric_limits<int>::min())};
+  for (const auto& [map, all] : under.triangles) {
+    const auto rowOf = [](TexelRun run) { return run.y; };
+    const auto first =
+        all.front().y >= rows.x ? all.begin() : std::ranges::lower_bound(all, rows.x, {}, rowOf);
+    const auto end = all.back().y < rows.y
+                         ? all.end()
+                         : std::ranges::lower_bound(first, all.end(), rows.y, {}, rowOf);
+    const Vec2 step = map[0];
+    // A coordinate that stays put along a row gets a step so small that it is in or out all along.
+    const Vec2 perUnit =
+        1.f / glm::mix(step, Vec2(kTiny), glm::lessThan(glm::abs(step), Vec2(kTiny)));
+    for (auto run = first; run != end; ++run) {
+      const Vec3 origin = map[1] * float(run->y) + map[2];
+      const Vec2 atZero = -Vec2(origin) * perUnit;
+      const Vec2 low = glm::min(atZero, atZero + perUnit);
+      const Vec2 high = glm::max(atZero, atZero + perUnit);
+      const float from = std::max({low.x, low.y, float(run->begin)});
+      const float to = std::min({high.x, high.y, float(run->end - 1)});
+      if (!(from <= to)) continue;
+      const TexelRun texels{run->y, int(from) + (int(from) < from), int(to) + 1};
+      if (texels.begin >= texels.end) continue;
+      runs.push_back({texels, origin + map[0] * float(texels.begin), map[0]});
+      found.min = glm::min(found.min, IVec2(texels.begin, texels.y));
+      found.max = glm::max(found.max, IVec2(texels.end, texels.y + 1));
+    }
+  }
+  area = found;
 }
 
 }  // namespace engine
