@@ -142,29 +142,31 @@ bool DecalPainter::PaintShare(Share& share, Bitmap& texels, const Bitmap& fabric
   }
 
   // Each texel lies in one run at most, so all runs are laid first and then each row is dyed at
-  // once, from its first run's first texel to its last run's last: what no run laid there is clear.
+  // once, from the first texel laid to the last: what no run laid between is clear.
   const TexelArea& area = footprint.area;
   const IVec2 size = area.max - area.min;
   share.rowSpans.assign(size.y, IVec2(area.max.x, area.min.x));
+  share.laidSpans.assign(size.y, IVec2(area.max.x, area.min.x));
   // Only grown, since growing clears what it adds.
   share.paint.resize(std::max(share.paint.size(), size_t(size.x) * size.y));
   for (const DabRun& run : runs) {
     IVec2& span = share.rowSpans[run.texels.y - area.min.y];
     span = {std::min(span.x, run.texels.begin), std::max(span.y, run.texels.end)};
   }
-  const auto paintAt = [&](int y, int begin, int end) {
+  const auto paintAt = [&](int y, IVec2 span) {
     return std::span(share.paint)
-        .subspan((y - area.min.y) * size.x + begin - area.min.x, end - begin);
+        .subspan((y - area.min.y) * size.x + span.x - area.min.x, span.y - span.x);
   };
   for (int y = area.min.y; y < area.max.y; ++y) {
     if (const IVec2 span = share.rowSpans[y - area.min.y]; span.x < span.y) {
-      std::ranges::fill(std::as_writable_bytes(paintAt(y, span.x, span.y)), std::byte{});
+      std::ranges::fill(std::as_writable_bytes(paintAt(y, span)), std::byte{});
     }
   }
-  ink_->LayAll(runs, texels.Size(), area, share.paint);
+  ink_->LayAll(runs, texels.Size(), area, share.paint, share.laidSpans);
+  // Only what was laid, since the rest of each row is clear.
   for (int y = area.min.y; y < area.max.y; ++y) {
-    if (const IVec2 span = share.rowSpans[y - area.min.y]; span.x < span.y) {
-      changed |= dye(y, span.x, paintAt(y, span.x, span.y));
+    if (const IVec2 span = share.laidSpans[y - area.min.y]; span.x < span.y) {
+      changed |= dye(y, span.x, paintAt(y, span));
     }
   }
   return changed;

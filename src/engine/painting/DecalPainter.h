@@ -56,6 +56,8 @@ class DecalPainter : public Component, public HitReceiver {
     std::vector<Color32> paint;
     /// Of each row of the footprint's area: the first texel of its runs and the end of the last.
     std::vector<IVec2> rowSpans;
+    /// The same of the texels that the ink filled.
+    std::vector<IVec2> laidSpans;
     /// For one run at a time, where texels may lie in two.
     std::vector<Color32> runPaint;
     bool changed = false;

@@ -99,7 +99,12 @@ void Footprint::Find(const DabTriangles& under, IVec2 rows) {
       if (!(from <= to)) continue;
       const TexelRun texels{run->y, int(from) + (int(from) < from), int(to) + 1};
       if (texels.begin >= texels.end) continue;
-      runs.push_back({texels, origin + map[0] * float(texels.begin), map[0]});
+      // Field by field: built whole, it goes through the stack in pieces and is read back at once,
+      // which the processor cannot forward.
+      DabRun& added = runs.emplace_back();
+      added.texels = texels;
+      added.start = origin + map[0] * float(texels.begin);
+      added.step = map[0];
       found.min = glm::min(found.min, IVec2(texels.begin, texels.y));
       found.max = glm::max(found.max, IVec2(texels.end, texels.y + 1));
     }

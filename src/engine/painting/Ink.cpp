@@ -325,6 +325,23 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
   }
 }
 
+/// No texel of a repeating picture's row has any alpha in the columns from `first` to `last`, which
+/// may lie beyond the picture and are taken round into it. `row` has a bit for each of the row's
+/// `side` texels, set where it has some; `side` is 64 or more and a power of two.
+bool ClearBetween(const uint64_t* row, int64_t first, int64_t last, int side) {
+  if (last - first + 1 >= side) {
+    return std::all_of(row, row + side / 64, [](uint64_t word) { return word == 0; });
+  }
+  for (int64_t column = first; column <= last;) {
+    const int at = int(column & (side - 1)), bit = at % 64;
+    const int count = int(std::min<int64_t>(64 - bit, last - column + 1));
+    const uint64_t mask = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+    if (row[at / 64] & mask) return false;
+    column += count;
+  }
+  return true;
+}
+
 /// The places in the outline of a run's texels.
 [[gnu::always_inline]] inline Walk OutlineWalk(const DabRun& run) {
   // Just short of the side, so that rounding never wraps a dab's far edge round to its near one.
@@ -406,6 +423,16 @@ Ink::Ink(const Recipe& recipe) : recipe_(recipe), plain_(recipe.color.To32()) {
   opaque_ = !levels_.empty() && std::ranges::all_of(levels_, [](const Bitmap& level) {
     return std::ranges::all_of(level.Pixels(), [](Color32 texel) { return texel.a == 255; });
   });
+  if (!opaque_ && recipe.placement == Placement::Tiled && tileSide_.x >= 64) {
+    seen_.resize(size_t(tileSide_.x) * tileSide_.y / 64);
+    for (int y = 0; y < tileSide_.y; ++y) {
+      for (int x = 0; x < tileSide_.x; ++x) {
+        if (levels_.front().At(x, y).a != 0) {
+          seen_[(size_t(y) * tileSide_.x + x) / 64] |= uint64_t{1} << (x % 64);
+        }
+      }
+    }
+  }
   outline_ = OutlineOf(recipe.shape == recipe.picture ? nullptr : recipe.shape, stamp);
   if (levels_.empty()) {
     for (uint8_t& strength : outline_) strength = strength * plain_.a / 255;
@@ -435,8 +462,19 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
     const Walk tiles = TileWalk(tileSide_, dabToTiles_, run, first);
     const Bitmap& picture = levels_.front();
     if (outline.step.y == 0 && tiles.step.y == 0) {
-      LayAlongRows(laid, &picture.At(0, tiles.place.y >> kFractionBits & (tileSide_.y - 1)),
-                   tileSide_.x - 1, tiles, RowOf(outline_.data(), outline), outline, opaque_);
+      const int row = tiles.place.y >> kFractionBits & (tileSide_.y - 1);
+      if (!seen_.empty()) {
+        // Where the picture is clear all along, as much of glitter is, so is the paint.
+        const int64_t from = tiles.place.x;
+        const int64_t to = from + int64_t(tiles.step.x) * int64_t(laid.size() - 1);
+        if (ClearBetween(&seen_[size_t(row) * tileSide_.x / 64],
+                         std::min(from, to) >> kFractionBits, std::max(from, to) >> kFractionBits,
+                         tileSide_.x)) {
+          return {};
+        }
+      }
+      LayAlongRows(laid, &picture.At(0, row), tileSide_.x - 1, tiles,
+                   RowOf(outline_.data(), outline), outline, opaque_);
     } else {
       WithStrengths(outline, outline_.data(), [&](auto strength) {
         WithTileSamples(picture, tileSide_, tiles,
@@ -470,15 +508,22 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
 }
 
 void Ink::LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area,
-                 std::span<Color32> paint) const {
-  const auto paintOf = [paint, area, width = size_t(area.max.x - area.min.x)](const DabRun& run) {
+                 std::span<Color32> paint, std::span<IVec2> laidInRow) const {
+  const size_t width = area.max.x - area.min.x;
+  const auto lay = [&](const DabRun& run, auto layRun) {
     const auto [y, begin, end] = run.texels;
     // By place rather than with `subspan`, which also checks for a count that means the rest.
-    return std::span(&paint[size_t(y - area.min.y) * width + size_t(begin - area.min.x)],
-                     size_t(end - begin));
+    Color32* const first = &paint[size_t(y - area.min.y) * width + size_t(begin - area.min.x)];
+    const std::span<const Color32> laid = layRun(std::span(first, size_t(end - begin)));
+    if (laid.empty()) return;
+    const int from = begin + int(laid.data() - first);
+    IVec2& span = laidInRow[y - area.min.y];
+    span = {std::min(span.x, from), std::max(span.y, from + int(laid.size()))};
   };
   if (!levels_.empty()) {
-    for (const DabRun& run : runs) Lay(run, size, paintOf(run));
+    for (const DabRun& run : runs) {
+      lay(run, [&](std::span<Color32> texels) { return Lay(run, size, texels); });
+    }
     return;
   }
   // Plain ink, most often on a figure's many short runs, without a call for each. What it needs is
@@ -487,7 +532,11 @@ void Ink::LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area
   const uint8_t* outline = outline_.data();
   const std::span<const IVec2> columns = columnsWithStrength_;
   const IVec2 rows = rowsWithStrength_;
-  for (const DabRun& run : runs) LayPlainRun(run, paintOf(run), colour, outline, columns, rows);
+  for (const DabRun& run : runs) {
+    lay(run, [&](std::span<Color32> texels) {
+      return LayPlainRun(run, texels, colour, outline, columns, rows);
+    });
+  }
 }
 
 }  // namespace engine

@@ -46,9 +46,10 @@ class Ink {
   /// of `paint` that may have some strength and that it filled: the rest is to be taken as clear.
   std::span<Color32> Lay(const DabRun& run, IVec2 size, std::span<Color32> paint) const;
   /// Lays each of `runs`, which share no texel, as `Lay` does, into `paint`, which holds the rows
-  /// of `area` one after another. What a run leaves unfilled keeps what it had.
+  /// of `area` one after another. What a run leaves unfilled keeps what it had. Each row's span in
+  /// `laidInRow`, from its first texel to just before its last, grows to hold what was filled.
   void LayAll(std::span<const DabRun> runs, IVec2 size, const TexelArea& area,
-              std::span<Color32> paint) const;
+              std::span<Color32> paint, std::span<IVec2> laidInRow) const;
 
  private:
   Recipe recipe_;
@@ -58,6 +59,9 @@ class Ink {
   IVec2 tileSide_{0};
   /// Every texel of `levels_` has full alpha.
   bool opaque_ = false;
+  /// Of a repeating picture at least 64 texels wide, which texels have some alpha: a bit for each,
+  /// row after row, 64 to a word.
+  std::vector<uint64_t> seen_;
   Color32 plain_;
   std::vector<uint8_t> outline_;
   /// Where `outline_` has some strength: the first and last column of each row and then of all
