@@ -262,7 +262,19 @@ void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline,
   const unsigned stepX = walk.step.x, stepY = walk.step.y;
   unsigned x = walk.place.x, y = walk.place.y;
   size_t i = 0;
-  if (paint.size() >= 4) {
+  if (paint.size() >= 4 && stepY == 0) {
+    // Along one of the outline's rows, as over a flat surface seen square on.
+    const uint8_t* row = outline + texelAt(0u, y);
+    Lanes xs = FirstFour(x, stepX);
+    for (; i + 4 <= paint.size(); i += 4) {
+      const Lanes at = xs >> kFractionBits & (kOutlineSide - 1);
+      const Lanes strength{row[at[0]], row[at[1]], row[at[2]], row[at[3]]};
+      const Lanes texels = colour | strength << 24;
+      std::memcpy(&paint[i].r, &texels, sizeof texels);
+      xs += 4 * stepX;
+    }
+    x = xs[0];
+  } else if (paint.size() >= 4) {
     Lanes xs = FirstFour(x, stepX);
     Lanes ys = FirstFour(y, stepY);
     for (; i + 4 <= paint.size(); i += 4) {
