@@ -295,29 +295,20 @@ void LayPlain(std::span<Color32> paint, uint32_t colour, const uint8_t* outline,
   }
 }
 
-/// What `LayOutlined` lays where the picture's walk and the outline's each keep to a row, as
-/// glitter over a flat surface seen square on does, four texels at a time. `picture` and `outline`
-/// are those rows, and `pictureLast` is the last of the picture's columns that repeat, one less
-/// than a power of two.
-void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pictureLast,
-                  Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
-  // The places wrap round as the walks' own do, and masking takes the same columns from them as
-  // the walks' shifts that keep the sign.
-  Lanes pictureAt = FirstFour(pictureWalk.place.x, pictureWalk.step.x);
+/// What `LayOutlined` lays where the outline's walk keeps to one of its rows, as over a flat
+/// surface seen square on, four texels at a time. `pickFour` gives the picture's texels for the
+/// next four in turn, and `pickOne(i)` that for texel `i` alone. `outline` is the outline's row.
+template <class PickFour, class PickOne>
+[[gnu::always_inline]] inline void LayAlongRow(std::span<Color32> paint, PickFour pickFour,
+                                               PickOne pickOne, const uint8_t* outline,
+                                               Walk outlineWalk, bool opaque) {
+  // The places wrap round as the walk's own do, and masking takes the same columns from them as
+  // the walk's shifts that keep the sign.
   Lanes outlineAt = FirstFour(outlineWalk.place.x, outlineWalk.step.x);
-  const auto texelAt = [&](uint32_t pictureAt, uint32_t outlineAt) {
-    const uint32_t picked =
-        std::bit_cast<uint32_t>(picture[pictureAt >> kFractionBits & pictureLast]);
-    const uint32_t strength = outline[outlineAt >> kFractionBits & (kOutlineSide - 1)];
-    const uint32_t alpha = opaque ? strength : (picked >> 24) * (strength + 1) >> 8;
-    return (picked & 0x00FFFFFF) | alpha << 24;
-  };
   size_t i = 0;
   for (; i + 4 <= paint.size(); i += 4) {
-    const Lanes columns = pictureAt >> kFractionBits & pictureLast;
+    const Lanes picked = pickFour();
     const Lanes at = outlineAt >> kFractionBits & (kOutlineSide - 1);
-    const auto pick = [&](uint32_t column) { return std::bit_cast<uint32_t>(picture[column]); };
-    const Lanes picked{pick(columns[0]), pick(columns[1]), pick(columns[2]), pick(columns[3])};
     Lanes texels = picked & 0x00FFFFFF;
     // Where all four are clear, as most of glitter is, no strength changes that.
     if (opaque || !IsClear(picked)) {
@@ -328,13 +319,35 @@ void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pic
       texels |= alpha << 24;
     }
     std::memcpy(&paint[i].r, &texels, sizeof texels);
-    pictureAt += 4 * unsigned(pictureWalk.step.x);
     outlineAt += 4 * unsigned(outlineWalk.step.x);
   }
-  // The last few one by one, from the places that the lanes have reached.
-  for (int lane = 0; i < paint.size(); ++i, ++lane) {
-    paint[i] = std::bit_cast<Color32>(texelAt(pictureAt[lane], outlineAt[lane]));
+  // The last few one by one, from the place that the first lane has reached.
+  for (unsigned at = outlineAt[0]; i < paint.size(); ++i, at += unsigned(outlineWalk.step.x)) {
+    const uint32_t picked = pickOne(i);
+    const uint32_t strength = outline[at >> kFractionBits & (kOutlineSide - 1)];
+    const uint32_t alpha = opaque ? strength : (picked >> 24) * (strength + 1) >> 8;
+    paint[i] = std::bit_cast<Color32>((picked & 0x00FFFFFF) | alpha << 24);
   }
+}
+
+/// `LayAlongRow` where the picture's walk keeps to one of its rows too, as glitter over a flat
+/// surface seen square on does. `picture` is that row, and `pictureLast` is the last of the
+/// picture's columns that repeat, one less than a power of two.
+void LayAlongRows(std::span<Color32> paint, const Color32* picture, unsigned pictureLast,
+                  Walk pictureWalk, const uint8_t* outline, Walk outlineWalk, bool opaque) {
+  const unsigned step = pictureWalk.step.x;
+  const auto pick = [&](uint32_t place) {
+    return std::bit_cast<uint32_t>(picture[place >> kFractionBits & pictureLast]);
+  };
+  const auto pickFour = [&pick, step, places = FirstFour(pictureWalk.place.x, step)]() mutable {
+    const Lanes picked{pick(places[0]), pick(places[1]), pick(places[2]), pick(places[3])};
+    places += 4 * step;
+    return picked;
+  };
+  const auto pickOne = [&, start = unsigned(pictureWalk.place.x)](size_t i) {
+    return pick(start + unsigned(i) * step);
+  };
+  LayAlongRow(paint, pickFour, pickOne, outline, outlineWalk, opaque);
 }
 
 /// No texel of a repeating picture's row has any alpha in the columns from `first` to `last`, which
@@ -493,6 +506,19 @@ std::span<Color32> Ink::Lay(const DabRun& run, IVec2 size, std::span<Color32> pa
                         [&](auto sample) { LayOutlined(laid, sample, strength, opaque_); });
       });
     }
+  } else if (const Bitmap& picture = levels_.front(); recipe_.placement == Placement::Surface &&
+                                                      picture.Size() == size &&
+                                                      outline.step.y == 0) {
+    // The picture's texels follow one another along the run.
+    const Color32* texels = &picture.At(run.texels.begin + int(first), run.texels.y);
+    const auto pickFour = [&texels] {
+      Lanes picked;
+      std::memcpy(&picked, texels, sizeof picked);
+      texels += 4;
+      return picked;
+    };
+    const auto pickOne = [start = texels](size_t i) { return std::bit_cast<uint32_t>(start[i]); };
+    LayAlongRow(laid, pickFour, pickOne, RowOf(outline_.data(), outline), outline, opaque_);
   } else {
     WithStrengths(outline, outline_.data(), [&](auto strength) {
       if (recipe_.placement == Placement::Dab) {
