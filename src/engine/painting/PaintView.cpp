@@ -7,7 +7,7 @@
 #include "engine/painting/Paintable.h"
 #include "engine/painting/PaintableTexture.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -46,22 +46,28 @@ bool IsOutOfView(const Node& node, const Bounds& world) {
   return visible.size.x < kSliver || visible.size.y < kSliver;
 }
 
-/// The triangles whose box reaches into `reach`, whatever their exposure.
-std::vector<uint8_t> Reached(const Surface& surface, const PaintView::Area& reach) {
-  std::vector<uint8_t> reached(surface.points.size());
-  for (size_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
+/// Lists the triangles whose box reaches into `reach`, whatever their exposure.
+void ListReached(Surface& surface, const PaintView::Area& reach) {
+  for (uint32_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
     const auto [a, b, c] = Corners(surface, triangle);
     const Vec2 low = glm::min(a.place, glm::min(b.place, c.place));
     const Vec2 high = glm::max(a.place, glm::max(b.place, c.place));
-    if (!reach.Overlaps(low, high)) continue;
+    if (reach.Overlaps(low, high)) surface.triangles.push_back({triangle, low, high});
+  }
+}
+
+/// The points of the triangles that `ListReached` listed.
+std::vector<uint8_t> Reached(const Surface& surface) {
+  std::vector<uint8_t> reached(surface.points.size());
+  for (const PaintView::Triangle& triangle : surface.triangles) {
     for (int corner = 0; corner < 3; ++corner)
-      reached[surface.mesh->indices[3 * triangle + corner]] = 1;
+      reached[surface.mesh->indices[3 * triangle.index + corner]] = 1;
   }
   return reached;
 }
 
-/// Takes the exposure from the points of triangles in `reach` that lie well behind some triangle.
-void HideCovered(std::vector<Surface>& surfaces, const PaintView::Area& reach) {
+/// Takes the exposure from the points of the listed triangles that lie well behind some triangle.
+void HideCovered(std::vector<Surface>& surfaces) {
   Bounds bounds;
   for (const Surface& surface : surfaces) {
     for (const Point& point : surface.points) bounds.Add({point.place, point.depth});
@@ -78,7 +84,7 @@ void HideCovered(std::vector<Surface>& surfaces, const PaintView::Area& reach) {
   std::vector<std::vector<uint8_t>> reached;
   IVec2 first = kDepthCells, last(-1);
   for (const Surface& surface : surfaces) {
-    reached.push_back(Reached(surface, reach));
+    reached.push_back(Reached(surface));
     for (size_t i = 0; i < surface.points.size(); ++i) {
       if (!reached.back()[i] || surface.points[i].exposure == 0) continue;
       first = glm::min(first, cellAt(cell(surface.points[i]), kAround[0]));
@@ -126,15 +132,12 @@ void HideCovered(std::vector<Surface>& surfaces, const PaintView::Area& reach) {
   }
 }
 
-void ListExposedTriangles(Surface& surface, const PaintView::Area& reach) {
-  surface.triangles.reserve(surface.mesh->indices.size() / 3);
-  for (uint32_t triangle = 0; triangle < surface.mesh->indices.size() / 3; ++triangle) {
-    const auto [a, b, c] = Corners(surface, triangle);
-    if (a.exposure + b.exposure + c.exposure == 0) continue;
-    const Vec2 low = glm::min(a.place, glm::min(b.place, c.place));
-    const Vec2 high = glm::max(a.place, glm::max(b.place, c.place));
-    if (reach.Overlaps(low, high)) surface.triangles.push_back({triangle, low, high});
-  }
+/// Keeps only the listed triangles that take some paint.
+void KeepExposedTriangles(Surface& surface) {
+  std::erase_if(surface.triangles, [&](const PaintView::Triangle& triangle) {
+    const auto [a, b, c] = Corners(surface, triangle.index);
+    return a.exposure + b.exposure + c.exposure == 0;
+  });
 }
 
 }  // namespace
@@ -142,12 +145,15 @@ void ListExposedTriangles(Surface& surface, const PaintView::Area& reach) {
 PaintView::PaintView(Quat facing, LayerMask layers) : PaintView(facing, layers, Area{}) {}
 
 PaintView::PaintView(Quat facing, LayerMask layers, const Area& reach) : facing_(facing) {
-  for (const Node* node : Scene::Current().Nodes()) {
-    const auto* paintable = layers.Has(node->Layer()) ? node->Get<Paintable>() : nullptr;
-    if (paintable && paintable->IsRunning() && paintable->IsActivated()) AddSurface(*node);
+  for (const Paintable* paintable : Paintable::Running()) {
+    // A node's first paintable speaks for it.
+    const Node* node = paintable->GetNode();
+    if (node->Get<Paintable>() != paintable || !layers.Has(node->Layer())) continue;
+    if (paintable->IsActivated()) AddSurface(*node);
   }
-  HideCovered(surfaces_, reach);
-  for (Surface& surface : surfaces_) ListExposedTriangles(surface, reach);
+  for (Surface& surface : surfaces_) ListReached(surface, reach);
+  HideCovered(surfaces_);
+  for (Surface& surface : surfaces_) KeepExposedTriangles(surface);
 }
 
 void PaintView::AddSurface(const Node& node) {

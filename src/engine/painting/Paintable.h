@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <boost/describe/enum.hpp>
 
 #include "engine/scene/Component.h"
@@ -22,8 +24,13 @@ class Paintable : public Component {
 
   PaintActivation activation = PaintActivation::Manually;
 
+  /// The scene's running paintables, in the order of its nodes, depth first.
+  static std::vector<Paintable*> Running();
+
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool activated_ = false;

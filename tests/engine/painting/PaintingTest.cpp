@@ -246,6 +246,26 @@ TEST_F(FlatPainting, NoPaintForWhatIsOffOutOfViewOrOfAnotherGroupOrFromTwoFinger
   EXPECT_FALSE(paints());
 }
 
+TEST_F(FlatPainting, TheViewListsSurfacesInTheScenesOrderWhicheverStartedRunningFirst) {
+  PaintableTexture* behind = MakePaintable(AddSquare({0, 0, -1}, 8, kWhite)->GetNode());
+  const auto listed = [&] {
+    std::vector<PaintableTexture*> textures;
+    const PaintView view(kNoRotation, LayerMask{});
+    for (const auto& surface : view.Surfaces()) {
+      textures.push_back(surface.textures.at(0));
+    }
+    return textures;
+  };
+  EXPECT_EQ(listed(), (std::vector{cloth, behind}));
+  behind->GetNode()->SetSiblingIndex(0);
+  EXPECT_EQ(listed(), (std::vector{behind, cloth}));
+  behind->GetNode()->SetActive(false);
+  EXPECT_EQ(listed(), (std::vector{cloth}));
+  // Running again, it keeps its place.
+  behind->GetNode()->SetActive(true);
+  EXPECT_EQ(listed(), (std::vector{behind, cloth}));
+}
+
 TEST_F(FlatPainting, TexelsThatTwoTrianglesShowTakeTheDabFromEach) {
   brush->opacity = 0.4f;
   const auto dabs = [&](int count) {
