@@ -145,45 +145,56 @@ void KeepExposedTriangles(Surface& surface) {
 PaintView::PaintView(Quat facing, LayerMask layers) : PaintView(facing, layers, Area{}) {}
 
 PaintView::PaintView(Quat facing, LayerMask layers, const Area& reach) : facing_(facing) {
+  std::vector<std::vector<Mat4>> joints;
   for (const Paintable* paintable : Paintable::Running()) {
     // A node's first paintable speaks for it.
     const Node* node = paintable->GetNode();
     if (node->Get<Paintable>() != paintable || !layers.Has(node->Layer())) continue;
-    if (paintable->IsActivated()) AddSurface(*node);
+    if (!paintable->IsActivated()) continue;
+    if (std::vector<Mat4> pose = AddSurface(*node); !pose.empty())
+      joints.push_back(std::move(pose));
   }
+  Pose(joints);
   for (Surface& surface : surfaces_) ListReached(surface, reach);
   HideCovered(surfaces_);
   for (Surface& surface : surfaces_) KeepExposedTriangles(surface);
 }
 
-void PaintView::AddSurface(const Node& node) {
+std::vector<Mat4> PaintView::AddSurface(const Node& node) {
   const auto* renderer = node.Get<Renderer>();
-  if (!renderer || !renderer->mesh) return;
+  if (!renderer || !renderer->mesh) return {};
   const Bounds atRest = renderer->mesh->bounds.Transformed(node.WorldMatrix());
-  if (IsOutOfView(node, atRest)) return;
+  if (IsOutOfView(node, atRest)) return {};
 
   std::vector<Mat4> joints = renderer->Pose();
   for (Mat4& joint : joints) joint = glm::mat4_cast(glm::conjugate(facing_)) * joint;
-  Surface surface{renderer->mesh, node.GetAll<PaintableTexture>()};
-  const std::span<const MeshVertex> vertices = surface.mesh->vertices;
-  surface.points.resize(vertices.size());
+  Surface& surface = surfaces_.emplace_back(renderer->mesh, node.GetAll<PaintableTexture>());
+  surface.points.resize(surface.mesh->vertices.size());
+  return joints;
+}
+
+void PaintView::Pose(const std::vector<std::vector<Mat4>>& joints) {
+  // All surfaces' vertices one after another, from the `first` to just before the `end`.
   const auto pose = [&](size_t first, size_t end) {
-    for (size_t i = first; i < end; ++i) {
-      const MeshVertex seen = SkinVertex(vertices[i], joints);
-      const float exposure = (kOutOfReach - seen.normal.z) / (kOutOfReach - kFullyExposed);
-      surface.points[i] = {seen.position, seen.position.z, glm::clamp(exposure, 0.f, 1.f)};
+    for (size_t s = 0, before = 0; s < surfaces_.size() && before < end; ++s) {
+      Surface& surface = surfaces_[s];
+      const std::span<const MeshVertex> vertices = surface.mesh->vertices;
+      for (size_t i = std::max(first, before) - before; i < std::min(end - before, vertices.size());
+           ++i) {
+        const MeshVertex seen = SkinVertex(vertices[i], joints[s]);
+        const float exposure = (kOutOfReach - seen.normal.z) / (kOutOfReach - kFullyExposed);
+        surface.points[i] = {seen.position, seen.position.z, glm::clamp(exposure, 0.f, 1.f)};
+      }
+      before += vertices.size();
     }
   };
+  size_t total = 0;
+  for (const Surface& surface : surfaces_) total += surface.points.size();
   // A figure's many vertices are posed by the crew, each thread taking a part.
   Crew& crew = Crew::Get();
-  if (vertices.size() < kVerticesWorthSharing) {
-    pose(0, vertices.size());
-  } else {
-    crew.Share([&](int share) {
-      pose(vertices.size() * share / crew.Size(), vertices.size() * (share + 1) / crew.Size());
-    });
-  }
-  surfaces_.push_back(std::move(surface));
+  if (total < kVerticesWorthSharing) return pose(0, total);
+  crew.Share(
+      [&](int share) { pose(total * share / crew.Size(), total * (share + 1) / crew.Size()); });
 }
 
 }  // namespace engine

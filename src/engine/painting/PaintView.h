@@ -60,7 +60,11 @@ class PaintView {
   const std::vector<Surface>& Surfaces() const { return surfaces_; }
 
  private:
-  void AddSurface(const Node& node);
+  /// Adds the node's surface, unposed, and gives its joints as this view sees them; none when it
+  /// adds nothing.
+  std::vector<Mat4> AddSurface(const Node& node);
+  /// Poses every surface's points, with each surface's joints.
+  void Pose(const std::vector<std::vector<Mat4>>& joints);
 
   Quat facing_;
   std::vector<Surface> surfaces_;
