@@ -24,7 +24,7 @@ bool AwaitBriefly(Ready ready) {
 }  // namespace
 
 Crew& Crew::Get() {
-  static Crew crew(int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+  static Crew crew(int(std::clamp(std::thread::hardware_concurrency(), 1u, 6u)));
   return crew;
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 /// stay awake for a moment rather than sleep.
 class Crew {
  public:
-  /// The engine's: one thread for each core, up to four, the caller's among them.
+  /// The engine's: one thread for each core, up to six, the caller's among them. That leaves the
+  /// others of an eight-core phone to the renderer and the system.
   static Crew& Get();
 
   /// `threads` counts the caller's, so one is a crew of the caller alone.
