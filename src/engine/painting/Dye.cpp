@@ -12,8 +12,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "red must be a texel's lowest byte");
 
-// Every function that takes or gives eight lanes is inlined into one built for AVX2, so no call
-// passes them in a way that differs between processors.
+// Every function that takes or gives eight lanes is forced inline into the one built for AVX2, at
+// every level of optimisation, so that no call passes them between code built two ways.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 /// Texels in 16 or 32 bytes, with every other channel of each in 16 bits, and in 64-bit parts. The
@@ -39,8 +39,8 @@ struct Lanes {
   using Texels = Vectors<kWidth>::Texels;
   using Channels = Vectors<kWidth>::Channels;
 
-  static Channels RedBlue(Texels texels) { return Channels(texels) & 0xFF; }
-  static Channels GreenAlpha(Texels texels) { return Channels(texels) >> 8; }
+  [[gnu::always_inline]] static Channels RedBlue(Texels texels) { return Channels(texels) & 0xFF; }
+  [[gnu::always_inline]] static Channels GreenAlpha(Texels texels) { return Channels(texels) >> 8; }
 
   /// Rounded to the nearest; `value` is at most 255 * 255. Where the processor has it, the high
   /// half of (value + 128) * 257 gives the same in one step.
@@ -80,25 +80,32 @@ struct Lanes {
     return texels;
   }
 
+  /// Dyes the `kWidth` texels from `i` on, which were `before`, and adds what changed to
+  /// `changes`. Paint without strength leaves the texels as they are; glitter is mostly such gaps.
+  [[gnu::always_inline]] static void DyeSome(std::span<Color32> texels,
+                                             std::span<const Color32> paint,
+                                             std::span<const Color32> fabric, size_t i,
+                                             Texels before, Texels& changes) {
+    const Texels laid = Load(&paint[i]);
+    if (IsClear(laid)) return;
+    const Texels after = Dyed(before, laid, Load(&fabric[i]));
+    std::memcpy(&texels[i].r, &after, sizeof after);
+    changes |= before ^ after;
+  }
+
   /// What `Dye` does, for spans of `kWidth` texels or more.
   [[gnu::always_inline]] static bool DyeAll(std::span<Color32> texels,
                                             std::span<const Color32> paint,
                                             std::span<const Color32> fabric) {
     Texels changes{};
-    const auto dyeSome = [&](size_t i, Texels before) {
-      // Paint without strength leaves the texels as they are; glitter is mostly such gaps.
-      const Texels laid = Load(&paint[i]);
-      if (IsClear(laid)) return;
-      const Texels after = Dyed(before, laid, Load(&fabric[i]));
-      std::memcpy(&texels[i].r, &after, sizeof after);
-      changes |= before ^ after;
-    };
     // The last few are dyed with the last `kWidth`, from what those were before any was dyed:
     // where the two overlap, that gives each texel again what it got the first time.
     const size_t count = texels.size(), last = count - kWidth;
     const Texels beforeLast = Load(&texels[last]);
-    for (size_t i = 0; i + kWidth <= count; i += kWidth) dyeSome(i, Load(&texels[i]));
-    if (count % kWidth != 0) dyeSome(last, beforeLast);
+    for (size_t i = 0; i + kWidth <= count; i += kWidth) {
+      DyeSome(texels, paint, fabric, i, Load(&texels[i]), changes);
+    }
+    if (count % kWidth != 0) DyeSome(texels, paint, fabric, last, beforeLast, changes);
     uint32_t any = 0;
     for (size_t lane = 0; lane < kWidth; ++lane) any |= changes[lane];
     return any != 0;
