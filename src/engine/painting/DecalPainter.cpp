@@ -1,7 +1,6 @@
 #include "engine/painting/DecalPainter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/Crew.h"
 #include "engine/painting/Dye.h"
