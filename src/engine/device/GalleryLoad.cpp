@@ -1,58 +1,18 @@
-#include <algorithm>
-#include <fstream>
-#include <memory>
-#include <vector>
-
-#include "engine/base/Files.h"
-#include "engine/base/Png.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/Memory.h"
-#include "engine/device/pictures/JpegReader.h"
 #include "engine/device/pictures/Pictures.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gallery {
-namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uintmax_t kLargestFile = 64 << 20;
-
-/// Told apart by their first bytes, whatever the file's name.
-std::optional<StoredPicture> Read(const fs::path& file, int maxSide) {
-  std::error_code error;
-  if (fs::file_size(file, error) > kLargestFile || error) return std::nullopt;
-  std::string start(12, '\0');
-  std::ifstream(file, std::ios::binary).read(start.data(), start.size());
-  if (start.starts_with("\x89PNG")) return ReadPng(file, maxSide);
-  if (start.starts_with("\xFF\xD8")) {
-    auto picture = ReadJpeg(file, [maxSide](IVec2 size) -> std::optional<IVec2> {
-      if (IsTooLarge(size)) return std::nullopt;
-      return Fitted(size, maxSide);
-    });
-    if (!picture) return std::nullopt;
-    return StoredPicture{std::move(*picture), JpegOrientation(file)};
-  }
-  using Reader = std::optional<StoredPicture> (*)(std::string_view, int);
-  const Reader read = start.starts_with("RIFF") && start.substr(8) == "WEBP" ? ReadWebp
-                      : start.starts_with("GIF8")                            ? ReadGif
-                      : start.starts_with("BM")                              ? ReadBmp
-                      : start.substr(4, 4) == "ftyp"                         ? ReadHeif
-                                                                             : nullptr;
-  if (!read) return std::nullopt;
-  const auto bytes = ReadFile(file);
-  if (!bytes) return std::nullopt;
-  return read(*bytes, maxSide);
-}
-
-}  // namespace
 
 void Load(const fs::path& file, Loader::Answer<TexturePtr> answer, int maxSide) {
   Loader::Get().LoadAside<TexturePtr>(
       [file, maxSide]() -> Loaded<TexturePtr> {
         // The file's bytes and the larger pictures on the way would otherwise stay resident.
         UseScratchHeap();
-        auto stored = Read(file, maxSide);
+        auto stored = ReadPicture(file, maxSide);
         if (!stored) {
           return {nullptr, "Not a whole picture of a known kind and of a sensible size: "};
         }

@@ -7,15 +7,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "support/Colours.h"
 #include "support/Paths.h"
 
 namespace engine {
-
-inline constexpr Color32 kRed{255, 0, 0, 255};
-inline constexpr Color32 kGreen{0, 255, 0, 255};
-inline constexpr Color32 kBlue{0, 0, 255, 255};
-inline constexpr Color32 kWhite{255, 255, 255, 255};
-inline constexpr Color32 kBlack{0, 0, 0, 255};
 
 inline void PrintTo(Color32 color, std::ostream* out) { *out << Color::From(color).ToHex(); }
 

@@ -45,7 +45,11 @@ struct StoredPicture {
   int orientation = 1;
 };
 
-// At least `Fitted` on each side, reduced as they are read.
+/// Any kind that the gallery shows, told apart by its first bytes whatever the file's name, from a
+/// file of at most 64 MiB. At least `Fitted` on each side, reduced as it is read.
+std::optional<StoredPicture> ReadPicture(const std::filesystem::path& file, int maxSide);
+
+// Each kind's own reader, at least `Fitted` on each side, reduced as they are read.
 std::optional<StoredPicture> ReadPng(const std::filesystem::path& file, int maxSide);
 std::optional<StoredPicture> ReadWebp(std::string_view bytes, int maxSide);
 /// The first frame, on the whole logical screen.

@@ -1,0 +1,47 @@
+#pragma once
+
+// Pictures of every kind that a player may pick from a phone's gallery, made with each format's
+// own library, as the tests, the benchmarks and the fuzzer's seeds need them.
+#include <libexif/exif-data.h>
+#include <libheif/heif.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Bitmap.h"
+#include "support/Colours.h"
+
+namespace engine::test_pictures {
+
+constexpr Color32 kClear{};
+
+/// Its quarters, as it stands: top left, top right, bottom left, bottom right.
+struct Quarters {
+  Color32 topLeft, topRight, bottomLeft, bottomRight;
+};
+
+constexpr Quarters kStored{kRed, kGreen, kBlue, kWhite};
+
+Bitmap Quartered(IVec2 size, Quarters colours = kStored);
+/// Its rows from the top, as most encoders take them, with or without alpha.
+std::vector<uint8_t> TopDown(const Bitmap& picture, bool alpha = true);
+/// As a camera writes it, starting "Exif\0\0".
+std::string ExifBlock(int orientation, ExifByteOrder order);
+std::string BigEndian(uint32_t value, int length);
+
+/// At 4:2:0; with an orientation, its EXIF after the JFIF header, as cameras that keep one write
+/// it.
+std::string Jpeg(const Bitmap& picture, int orientation = 0);
+/// With an eXIf chunk after the header, which holds the block without its "Exif\0\0".
+std::string Png(const Bitmap& picture, int orientation = 0);
+std::string Webp(const Bitmap& picture, bool lossless, int orientation = 0);
+/// Two frames: plain red over the bottom right quarter of the canvas, then plain green over all.
+std::string AnimatedWebp(IVec2 canvas);
+/// Two frames: the quartered picture, its bottom right quarter clear, and then plain green.
+std::string Gif(IVec2 size, bool interlaced);
+/// As SDL writes it: 24 bits without alpha, 32 with.
+std::string Bmp(const Bitmap& picture, bool alpha);
+std::string Heif(const Bitmap& picture, heif_compression_format format,
+                 heif_orientation orientation = heif_orientation_normal);
+
+}  // namespace engine::test_pictures
