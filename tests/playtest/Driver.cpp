@@ -24,6 +24,7 @@
 #include "playtest/Reach.h"
 #include "playtest/Words.h"
 #include "services/sdk/tarn/TarnAdManager.h"
+#include "support/ProcessMemory.h"
 
 using engine::Input;
 using engine::Node;
@@ -78,13 +79,10 @@ engine::Json TextOf(Node& node) {
   return text ? engine::Json(text->text) : engine::Json();
 }
 
-/// One of the sizes that the kernel keeps of this process.
-double ProcessMegabytes(const std::string& label) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (double kilobytes = 0; word == label && status >> kilobytes) return kilobytes / 1024;
-  }
-  throw CommandError("the system does not tell " + label);
+double Megabytes(std::string_view label) {
+  const auto megabytes = ProcessMegabytes(label);
+  if (!megabytes) throw CommandError(fmt::format("the system does not tell {}", label));
+  return *megabytes;
 }
 
 }  // namespace
@@ -321,7 +319,7 @@ void Driver::Clock(Words& words, Json& answer) {
 
 void Driver::Memory(Words& words, Json& answer) {
   words.End();
-  answer.update({{"now_mb", ProcessMegabytes("VmRSS:")}, {"peak_mb", ProcessMegabytes("VmHWM:")}});
+  answer.update({{"now_mb", Megabytes("VmRSS:")}, {"peak_mb", Megabytes("VmHWM:")}});
 }
 
 void Driver::Log(Words& words, Json& answer) {

@@ -81,11 +81,18 @@ std::string Jpeg(const Bitmap& picture, int orientation) {
 }
 
 std::string Png(const Bitmap& picture, int orientation) {
-  std::string bytes = EncodePng(picture);
-  if (orientation == 0) return bytes;
-  const std::string chunk = "eXIf" + ExifBlock(orientation, EXIF_BYTE_ORDER_INTEL).substr(6);
+  const std::string png = EncodePng(picture);
+  if (orientation == 0) return png;
+  return WithPngChunk(png, "eXIf", ExifBlock(orientation, EXIF_BYTE_ORDER_INTEL).substr(6), false);
+}
+
+std::string WithPngChunk(std::string png, std::string_view type, std::string_view data,
+                         bool afterPixels, std::optional<uint32_t> claimed) {
+  const std::string chunk = std::string(type) += data;
   const uint32_t sum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
-  return bytes.insert(33, BigEndian(chunk.size() - 4, 4) + chunk + BigEndian(sum, 4));
+  // After the header's chunk, or before the last.
+  const size_t at = afterPixels ? png.size() - 12 : 33;
+  return png.insert(at, BigEndian(claimed.value_or(data.size()), 4) + chunk + BigEndian(sum, 4));
 }
 
 std::string Webp(const Bitmap& picture, bool lossless, int orientation) {

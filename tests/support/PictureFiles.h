@@ -5,7 +5,9 @@
 #include <libexif/exif-data.h>
 #include <libheif/heif.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Bitmap.h"
@@ -34,6 +36,10 @@ std::string BigEndian(uint32_t value, int length);
 std::string Jpeg(const Bitmap& picture, int orientation = 0);
 /// With an eXIf chunk after the header, which holds the block without its "Exif\0\0".
 std::string Png(const Bitmap& picture, int orientation = 0);
+/// `png` with a chunk of `type` holding `data` before the pixels or after them, its checksum
+/// right. Its length says `claimed` bytes where that is given.
+std::string WithPngChunk(std::string png, std::string_view type, std::string_view data,
+                         bool afterPixels, std::optional<uint32_t> claimed = std::nullopt);
 std::string Webp(const Bitmap& picture, bool lossless, int orientation = 0);
 /// Two frames: plain red over the bottom right quarter of the canvas, then plain green over all.
 std::string AnimatedWebp(IVec2 canvas);

@@ -11,6 +11,38 @@ namespace engine {
 namespace {
 
 constexpr int kLongestSide = 8192;
+constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+/// A chunk's length and type before its data, and its checksum after.
+constexpr uint64_t kChunkHeader = 8, kChunkFrame = 12;
+
+/// The 8 bytes at `at`, or false where the file holds fewer.
+using ReadAt = std::function<bool(uint64_t at, char* into)>;
+
+/// Whether every chunk, or every one before the pixels when `untilPixels`, lies within the `size`
+/// bytes of the file. libpng takes what a chunk claims as a mere warning and allocates it all
+/// before it finds the file's end, so a few hundred bytes could otherwise cost gigabytes.
+bool ChunksFit(uint64_t size, bool untilPixels, const ReadAt& read) {
+  char header[kChunkHeader];
+  if (!read(0, header) || std::string_view(header, 8) != kSignature) return false;
+  for (uint64_t at = kSignature.size(); read(at, header);) {
+    const std::string_view type(header + 4, 4);
+    if (untilPixels && type == "IDAT") return true;
+    const uint64_t length = uint64_t(uint8_t(header[0])) << 24 | uint8_t(header[1]) << 16 |
+                            uint8_t(header[2]) << 8 | uint8_t(header[3]);
+    if (size - at < kChunkFrame || length > size - at - kChunkFrame) return false;
+    if (type == "IEND") return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
+
+bool ChunksFit(std::string_view bytes, bool untilPixels) {
+  return ChunksFit(bytes.size(), untilPixels, [&](uint64_t at, char* into) {
+    if (at > bytes.size() || bytes.size() - at < kChunkHeader) return false;
+    std::memcpy(into, bytes.data() + at, kChunkHeader);
+    return true;
+  });
+}
 
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
@@ -100,6 +132,7 @@ bool ReadRuns(png_structp png, png_infop info, Color32* row, const PngRun& pixel
 
 /// Reads on to the end of the file, into `pixels`, unless that is null.
 std::optional<PngHeader> Decode(std::string_view bytes, Bitmap* pixels) {
+  if (!ChunksFit(bytes, !pixels)) return std::nullopt;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   png_infop info = png_create_info_struct(png);
   png_set_read_fn(png, &bytes, TakeBytes);
@@ -148,6 +181,13 @@ bool ReadPngRuns(const std::filesystem::path& file, const std::function<bool(IVe
   const auto close = [](FILE* stream) { std::fclose(stream); };
   const std::unique_ptr<FILE, decltype(close)> stream(std::fopen(file.c_str(), "rb"), close);
   if (!stream) return false;
+  std::error_code error;
+  const uint64_t size = std::filesystem::file_size(file, error);
+  const bool fit = !error && ChunksFit(size, false, [&](uint64_t at, char* into) {
+    return fseeko(stream.get(), off_t(at), SEEK_SET) == 0 &&
+           std::fread(into, 1, kChunkHeader, stream.get()) == kChunkHeader;
+  });
+  if (!fit || std::fseek(stream.get(), 0, SEEK_SET) != 0) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, stream.get());

@@ -9,6 +9,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "support/PictureFiles.h"
+#include "support/ProcessMemory.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
     int tolerance = 4;
   };
   const Bitmap stored = Quartered(wide);
+  const std::string time("\x07\xEA\x0C\x1E\x09\x30\x00", 7);
   const std::vector<Case> cases = {
       {"JPEG", Jpeg(stored), {100, 50}, plain},
       {"JPEG 1", Jpeg(stored, 1), {100, 50}, plain},
@@ -84,6 +86,11 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
       {"JPEG 8", Jpeg(stored, 8), {50, 100}, {kGreen, kWhite, kRed, kBlue}},
       {"PNG", Png(Quartered(wide, clearCorner)), {100, 50}, clearCorner},
       {"PNG 6", Png(stored, 6), {50, 100}, {kBlue, kRed, kWhite, kGreen}},
+      // libpng warns of the second, and reads on.
+      {"PNG with a chunk twice",
+       WithPngChunk(WithPngChunk(Png(stored), "tIME", time, false), "tIME", time, false),
+       {100, 50},
+       plain},
       {"PNG 3:1", Png(Quartered({300, 100})), {100, 33}, plain},
       {"PNG 1:3", Png(Quartered({100, 300})), {33, 100}, plain},
       {"PNG small 1:3", Png(Quartered({20, 60})), {20, 60}, plain},
@@ -151,14 +158,18 @@ std::string Overwritten(std::string bytes, size_t at, std::string_view part) {
   return bytes.replace(at, part.size(), part);
 }
 
-TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimTooManyPixels) {
+TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMakingRoom) {
   const Bitmap picture = Quartered({64, 48});
   const std::string webp = Webp(picture, true), gif = Gif({64, 48}, false);
   const std::string bmp = Bmp(picture, false), heic = Heif(picture, heif_compression_HEVC);
-  const std::string avif = Heif(picture, heif_compression_AV1);
+  const std::string avif = Heif(picture, heif_compression_AV1), png = Png(picture);
   // The last size box is the whole picture's, the others its tiles'.
   const size_t ispe = heic.rfind("ispe") + 8;
   const std::vector<std::string> files = {
+      // A note of 2 GB, which the file ends long before.
+      WithPngChunk(png, "tEXt", "Comment\0a few words"s, true, 2'000'000'000),
+      // Rows of 8,000 pixels by 8,000, 4 bytes each, in a file of a few kilobytes.
+      Overwritten(Bmp(picture, true), 18, "\x40\x1F\0\0\x40\x1F\0\0"s),
       webp.substr(0, webp.size() / 2),
       // A lossless frame of 16,384 pixels each way.
       Overwritten(webp, webp.find("VP8L") + 9, "\xFF\xFF\xFF\x0F"),
@@ -176,8 +187,11 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimTooManyPixels) {
       "\0\0\0\x18"
       "ftypheic"s,
   };
+  const double before = ProcessMegabytes("VmRSS:").value();
+  ForgetPeakMemory();
   const auto textures = LoadAll(application, data, files, 100);
   for (size_t i = 0; i < textures.size(); ++i) EXPECT_FALSE(textures[i]) << i;
+  EXPECT_LT(ProcessMegabytes("VmHWM:").value() - before, 40);
   // The files themselves were sound.
   const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif}, 100);
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(whole[i]) << i;

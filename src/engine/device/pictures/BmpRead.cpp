@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/device/pictures/Pictures.h"
@@ -8,28 +9,57 @@ namespace engine::gallery {
 
 namespace {
 
-/// The size that the header gives, before SDL reads any pixel: in the old header of 12 bytes two
-/// 16-bit sides, in every later one two 32-bit sides, the height negative when rows run downwards.
-std::optional<IVec2> HeaderSize(std::string_view bytes) {
+/// What the header gives before SDL reads any pixel.
+struct BmpHeader {
+  IVec2 size;
+  /// What the rows take in the file, or 0 when they are run-length coded.
+  uint64_t rowBytes = 0;
+  /// Where the rows start in the file.
+  uint64_t start = 0;
+};
+
+/// In the old header of 12 bytes, two 16-bit sides and rows as they are; in every later one, two
+/// 32-bit sides, the height negative when rows run downwards, and a way of coding them.
+std::optional<BmpHeader> ReadHeader(std::string_view bytes) {
   const auto number = [&](size_t at, int length) {
     uint32_t value = 0;
     for (int i = 0; i < length; ++i) value |= uint32_t(uint8_t(bytes[at + i])) << 8 * i;
     return value;
   };
   if (bytes.size() < 26) return std::nullopt;
-  if (number(14, 4) == 12) return IVec2(number(18, 2), number(20, 2));
-  const int64_t width = int32_t(number(18, 4)), height = int32_t(number(22, 4));
-  if (width < 1 || height == 0 || width > 1 << 30 || std::abs(height) > 1 << 30) {
-    return std::nullopt;
+  BmpHeader header{.start = number(10, 4)};
+  int depth = 0;
+  if (number(14, 4) == 12) {
+    header.size = {number(18, 2), number(20, 2)};
+    depth = int(number(24, 2));
+  } else {
+    if (bytes.size() < 34) return std::nullopt;
+    const int64_t width = int32_t(number(18, 4)), height = int32_t(number(22, 4));
+    if (width < 1 || height == 0 || width > 1 << 30 || std::abs(height) > 1 << 30) {
+      return std::nullopt;
+    }
+    header.size = {width, std::abs(height)};
+    depth = int(number(28, 2));
+    // 1 and 2 are the run-length codes of 8 and 4 bits.
+    if (const uint32_t coding = number(30, 4); coding == 1 || coding == 2) return header;
   }
-  return IVec2(width, std::abs(height));
+  header.rowBytes = (uint64_t(header.size.x) * depth + 31) / 32 * 4;
+  return header;
 }
 
 }  // namespace
 
-std::optional<StoredPicture> ReadBmp(std::string_view bytes, int maxSide) {
-  const auto size = HeaderSize(bytes);
-  if (!size || IsTooLarge(*size)) return std::nullopt;
+std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxSide) {
+  std::string start(34, '\0');
+  start.resize(std::ifstream(file, std::ios::binary).read(start.data(), 34).gcount());
+  const auto header = ReadHeader(start);
+  std::error_code error;
+  const uint64_t fileSize = std::filesystem::file_size(file, error);
+  if (!header || error || IsTooLarge(header->size)) return std::nullopt;
+  // SDL makes room for all the rows before it reads one.
+  if (header->start > fileSize || header->rowBytes * header->size.y > fileSize - header->start) {
+    return std::nullopt;
+  }
   // SDL keeps its error text in storage of the calling thread, which it frees only for threads
   // that it started itself; a picture is read on one of the loader's.
   struct FreeThreadStorage {
@@ -37,17 +67,27 @@ std::optional<StoredPicture> ReadBmp(std::string_view bytes, int maxSide) {
   } freeThreadStorage;
   const auto free = [](SDL_Surface* surface) { SDL_FreeSurface(surface); };
   using Surface = std::unique_ptr<SDL_Surface, decltype(free)>;
-  const Surface stored(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1),
-                       free);
+  const Surface stored(SDL_LoadBMP_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), free);
   if (!stored) return std::nullopt;
-  const Surface picture(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), free);
-  if (!picture) return std::nullopt;
-  const IVec2 read(picture->w, picture->h);
+  // A row at a time, through a view of the stored row, so that the picture is never whole twice.
+  const Surface row(SDL_CreateRGBSurfaceWithFormat(0, stored->w, 1, 32, SDL_PIXELFORMAT_RGBA32),
+                    free);
+  if (!row) return std::nullopt;
+  const IVec2 read(stored->w, stored->h);
   BlockAverages blocks(read, read / Fitted(read, maxSide));
   for (int y = 0; y < read.y; ++y) {
-    const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(picture->pixels) +
-                                                       ptrdiff_t(y) * picture->pitch);
-    blocks.Add(0, y, 1, {row, size_t(read.x)});
+    const Surface view(
+        SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<char*>(stored->pixels) + ptrdiff_t(y) * stored->pitch, read.x, 1,
+            stored->format->BitsPerPixel, stored->pitch, stored->format->format),
+        free);
+    if (!view || (stored->format->palette &&
+                  SDL_SetSurfacePalette(view.get(), stored->format->palette) != 0)) {
+      return std::nullopt;
+    }
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(view.get(), nullptr, row.get(), nullptr) != 0) return std::nullopt;
+    blocks.Add(0, y, 1, {static_cast<const Color32*>(row->pixels), size_t(read.x)});
   }
   return StoredPicture{blocks.Picture()};
 }

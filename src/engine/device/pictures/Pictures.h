@@ -54,7 +54,7 @@ std::optional<StoredPicture> ReadPng(const std::filesystem::path& file, int maxS
 std::optional<StoredPicture> ReadWebp(std::string_view bytes, int maxSide);
 /// The first frame, on the whole logical screen.
 std::optional<StoredPicture> ReadGif(std::string_view bytes, int maxSide);
-std::optional<StoredPicture> ReadBmp(std::string_view bytes, int maxSide);
+std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxSide);
 /// HEIC and AVIF, upright already: the file's own rotation and mirroring are applied.
 std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide);
 

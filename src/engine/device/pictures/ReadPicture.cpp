@@ -27,10 +27,10 @@ std::optional<StoredPicture> ReadPicture(const fs::path& file, int maxSide) {
     if (!picture) return std::nullopt;
     return StoredPicture{std::move(*picture), JpegOrientation(file)};
   }
+  if (start.starts_with("BM")) return ReadBmp(file, maxSide);
   using Reader = std::optional<StoredPicture> (*)(std::string_view, int);
   const Reader read = start.starts_with("RIFF") && start.substr(8) == "WEBP" ? ReadWebp
                       : start.starts_with("GIF8")                            ? ReadGif
-                      : start.starts_with("BM")                              ? ReadBmp
                       : start.substr(4, 4) == "ftyp"                         ? ReadHeif
                                                                              : nullptr;
   if (!read) return std::nullopt;
