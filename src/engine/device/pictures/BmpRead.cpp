@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -69,25 +70,33 @@ std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxS
   using Surface = std::unique_ptr<SDL_Surface, decltype(free)>;
   const Surface stored(SDL_LoadBMP_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), free);
   if (!stored) return std::nullopt;
-  // A row at a time, through a view of the stored row, so that the picture is never whole twice.
-  const Surface row(SDL_CreateRGBSurfaceWithFormat(0, stored->w, 1, 32, SDL_PIXELFORMAT_RGBA32),
-                    free);
-  if (!row) return std::nullopt;
+  // A piece of a row at a time, through a view of the stored piece, so that the picture is never
+  // whole twice, however wide.
+  constexpr int kPiece = 4096;
   const IVec2 read(stored->w, stored->h);
+  const int bytesPerPixel = stored->format->BytesPerPixel;
+  const Surface piece(
+      SDL_CreateRGBSurfaceWithFormat(0, std::min(read.x, kPiece), 1, 32, SDL_PIXELFORMAT_RGBA32),
+      free);
+  if (!piece) return std::nullopt;
   BlockAverages blocks(read, read / Fitted(read, maxSide));
   for (int y = 0; y < read.y; ++y) {
-    const Surface view(
-        SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<char*>(stored->pixels) + ptrdiff_t(y) * stored->pitch, read.x, 1,
-            stored->format->BitsPerPixel, stored->pitch, stored->format->format),
-        free);
-    if (!view || (stored->format->palette &&
-                  SDL_SetSurfacePalette(view.get(), stored->format->palette) != 0)) {
-      return std::nullopt;
+    for (int x = 0; x < read.x; x += kPiece) {
+      const int width = std::min(kPiece, read.x - x);
+      char* from = static_cast<char*>(stored->pixels) + ptrdiff_t(y) * stored->pitch +
+                   ptrdiff_t(x) * bytesPerPixel;
+      const Surface view(
+          SDL_CreateRGBSurfaceWithFormatFrom(from, width, 1, stored->format->BitsPerPixel,
+                                             stored->pitch, stored->format->format),
+          free);
+      if (!view || (stored->format->palette &&
+                    SDL_SetSurfacePalette(view.get(), stored->format->palette) != 0)) {
+        return std::nullopt;
+      }
+      SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+      if (SDL_BlitSurface(view.get(), nullptr, piece.get(), nullptr) != 0) return std::nullopt;
+      blocks.Add(x, y, 1, {static_cast<const Color32*>(piece->pixels), size_t(width)});
     }
-    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(view.get(), nullptr, row.get(), nullptr) != 0) return std::nullopt;
-    blocks.Add(0, y, 1, {static_cast<const Color32*>(row->pixels), size_t(read.x)});
   }
   return StoredPicture{blocks.Picture()};
 }
