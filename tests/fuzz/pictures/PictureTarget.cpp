@@ -24,30 +24,33 @@ void Require(bool condition, const char* what) {
 }
 
 /// A file of this process alone, in TMPDIR or else in memory, removed from its folder at once so
-/// that it goes with the process however that ends. The readers open it anew by this path.
-const fs::path& InputFile(int& descriptor) {
-  static int opened = -1;
-  static const fs::path file = [] {
+/// that it goes with the process however that ends. The readers open it anew by `path`.
+struct InputFile {
+  int descriptor = -1;
+  fs::path path;
+};
+
+const InputFile& Input() {
+  static const InputFile input = [] {
     const char* folder = std::getenv("TMPDIR");
     const fs::path named = fs::path(folder && *folder ? folder : "/dev/shm") /
                            ("fabrimo-picture-" + std::to_string(getpid()));
-    opened = open(named.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Require(opened >= 0, "cannot make the input file");
+    const int descriptor = open(named.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Require(descriptor >= 0, "cannot make the input file");
     unlink(named.c_str());
-    return fs::path("/proc/self/fd") / std::to_string(opened);
+    return InputFile{descriptor, fs::path("/proc/self/fd") / std::to_string(descriptor)};
   }();
-  descriptor = opened;
-  return file;
+  return input;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  int descriptor = -1;
-  const fs::path& file = InputFile(descriptor);
-  Require(ftruncate(descriptor, 0) == 0 && pwrite(descriptor, data, size, 0) == ssize_t(size),
+  const InputFile& input = Input();
+  Require(ftruncate(input.descriptor, 0) == 0 &&
+              pwrite(input.descriptor, data, size, 0) == ssize_t(size),
           "cannot write the input file");
-  if (const auto stored = gallery::ReadPicture(file, kGallerySide)) {
+  if (const auto stored = gallery::ReadPicture(input.path, kGallerySide)) {
     const engine::Bitmap shown =
         gallery::Squared(gallery::Upright(stored->picture, stored->orientation));
     Require(shown.Width() == shown.Height(), "a squared picture is not square");
