@@ -12,6 +12,11 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# The fuzz build is clang's and sets its own flags; what follows is for GCC.
+if(FABRIMO_FUZZ)
+  return()
+endif()
+
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pthread)
 # GCC 12 raises these inside the standard library's own strings and optionals when optimising.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
