@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 #include "support/Jpegs.h"
 #include "support/LevelPlay.h"
+#include "support/PictureFiles.h"
 
 namespace {
 
@@ -117,6 +118,20 @@ std::string DiscPng() {
     }
   }
   return engine::EncodePng(picture);
+}
+
+/// 64 megapixels in 8 bits, run-length coded: bands of 32 shades, as a drawing program saves a
+/// poster.
+std::string RunLengthBmp() {
+  constexpr int kSide = 8000;
+  Bitmap picture(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int band = (x + y) * 32 / (2 * kSide);
+      picture.At(x, y) = {uint8_t(40 + band * 6), uint8_t(200 - band * 4), 160, 255};
+    }
+  }
+  return engine::test_pictures::BmpOf(picture, {.depth = 8, .runLength = true});
 }
 
 /// A gradient with faint grain on one texel in `sparseness`, so that the file packs as a photo of
@@ -226,20 +241,25 @@ double ToPhotoScreen(const std::optional<std::string>& bytes) {
 void MeasurePicking(Report& report) {
   // The stamp's own first showing, with a picture too small to cost anything.
   const Pick yardstick = Measure(engine::EncodePng(Bitmap(64, 64, {255, 0, 0, 255})));
-  const auto add = [&](const std::string& kind, const std::string& bytes) {
+  const auto add = [&](const std::string& kind, const std::string& bytes, bool peak = false) {
     const Pick pick = Measure(bytes);
-    report.Add(
-        "worst frame, picking " + kind, pick.times.worst, budget::kWorstFrame,
-        fmt::format("{:.0f} ms with a 64-pixel picture; stamp after {:.0f} ms, fill {:.2f} ms",
-                    yardstick.times.worst, pick.times.total, pick.times.fill));
+    report.Add("worst frame, picking " + kind, pick.times.worst, budget::kWorstFrame,
+               fmt::format("{:.0f} ms with a 64-pixel picture; {} after {:.0f} ms, fill {:.2f} ms",
+                           yardstick.times.worst, pick.shown ? "stamp" : "refused",
+                           pick.times.total, pick.times.fill));
     report.Add("memory held 3 s after picking " + kind, pick.held, budget::kPickedPictureHeld,
                fmt::format("{:.0f} MB with a 64-pixel picture; a {:.1f} MB file", yardstick.held,
                            bytes.size() / 1e6));
+    if (peak) {
+      report.Add("peak memory, picking " + kind, pick.peak, budget::kPeakMemory,
+                 fmt::format("{:.0f} MB with a 64-pixel picture", yardstick.peak));
+    }
   };
   add("a 12 MP JPEG", PhoneJpeg());
-  add("a 12 MP HEIC", PhoneHeic());
+  add("a 12 MP HEIC", PhoneHeic(), true);
   add("a 12 MP WebP", PhoneWebp());
   add("a 24 MP PNG", DiscPng());
+  add("a 64 MP run-length BMP", RunLengthBmp(), true);
 
   // Each takes a minute or so to write, so they are written side by side.
   struct Progressive {
