@@ -73,6 +73,8 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
     int tolerance = 4;
   };
   const Bitmap stored = Quartered(wide);
+  const Quarters leftRight{kRed, kGreen, kRed, kGreen};
+  const BmpKind rle8{.depth = 8, .runLength = true};
   const std::string time("\x07\xEA\x0C\x1E\x09\x30\x00", 7);
   const std::vector<Case> cases = {
       {"JPEG", Jpeg(stored), {100, 50}, plain},
@@ -118,8 +120,10 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
        BmpOf(Quartered(wide, clearCorner), {.header = 108, .depth = 32}),
        {100, 50},
        clearCorner},
-      // Wider than a piece of a row that is converted at once.
-      {"BMP 25:1", BmpOf(Quartered({5000, 200}), {.depth = 8, .runLength = true}), {100, 4}, plain},
+      // Converted a few rows at a time, the last few fewer.
+      {"BMP 25:1", BmpOf(Quartered({5000, 200}), rle8), {100, 4}, plain},
+      // Converted a part of a row at a time.
+      {"BMP 7000:1", BmpOf(Quartered({70000, 10}, leftRight), rle8), {100, 1}, leftRight},
       {"HEIC", Heif(stored, heif_compression_HEVC), {100, 50}, plain, 12},
       {"HEIC turned",
        Heif(stored, heif_compression_HEVC, heif_orientation_rotate_90_cw),

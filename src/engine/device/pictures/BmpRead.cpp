@@ -70,23 +70,23 @@ std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxS
   using Surface = std::unique_ptr<SDL_Surface, decltype(free)>;
   const Surface stored(SDL_LoadBMP_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), free);
   if (!stored) return std::nullopt;
-  // A piece of a row at a time, through a view of the stored piece, so that the picture is never
-  // whole twice, however wide.
-  constexpr int kPiece = 4096;
+  // A piece at a time, through a view of the stored piece, so that the picture is never whole
+  // twice: a few rows of a narrow picture, part of a row of a wide one.
+  constexpr int kPiecePixels = 1 << 16;
   const IVec2 read(stored->w, stored->h);
+  const IVec2 piece(std::min(read.x, kPiecePixels), std::clamp(kPiecePixels / read.x, 1, read.y));
   const int bytesPerPixel = stored->format->BytesPerPixel;
-  const Surface piece(
-      SDL_CreateRGBSurfaceWithFormat(0, std::min(read.x, kPiece), 1, 32, SDL_PIXELFORMAT_RGBA32),
-      free);
-  if (!piece) return std::nullopt;
+  const Surface converted(
+      SDL_CreateRGBSurfaceWithFormat(0, piece.x, piece.y, 32, SDL_PIXELFORMAT_RGBA32), free);
+  if (!converted) return std::nullopt;
   BlockAverages blocks(read, read / Fitted(read, maxSide));
-  for (int y = 0; y < read.y; ++y) {
-    for (int x = 0; x < read.x; x += kPiece) {
-      const int width = std::min(kPiece, read.x - x);
+  for (int y = 0; y < read.y; y += piece.y) {
+    for (int x = 0; x < read.x; x += piece.x) {
+      const IVec2 size = glm::min(piece, read - IVec2(x, y));
       char* from = static_cast<char*>(stored->pixels) + ptrdiff_t(y) * stored->pitch +
                    ptrdiff_t(x) * bytesPerPixel;
       const Surface view(
-          SDL_CreateRGBSurfaceWithFormatFrom(from, width, 1, stored->format->BitsPerPixel,
+          SDL_CreateRGBSurfaceWithFormatFrom(from, size.x, size.y, stored->format->BitsPerPixel,
                                              stored->pitch, stored->format->format),
           free);
       if (!view || (stored->format->palette &&
@@ -94,8 +94,12 @@ std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxS
         return std::nullopt;
       }
       SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
-      if (SDL_BlitSurface(view.get(), nullptr, piece.get(), nullptr) != 0) return std::nullopt;
-      blocks.Add(x, y, 1, {static_cast<const Color32*>(piece->pixels), size_t(width)});
+      if (SDL_BlitSurface(view.get(), nullptr, converted.get(), nullptr) != 0) return std::nullopt;
+      for (int row = 0; row < size.y; ++row) {
+        const auto* pixels = reinterpret_cast<const Color32*>(
+            static_cast<const char*>(converted->pixels) + ptrdiff_t(row) * converted->pitch);
+        blocks.Add(x, y + row, 1, {pixels, size_t(size.x)});
+      }
     }
   }
   return StoredPicture{blocks.Picture()};
