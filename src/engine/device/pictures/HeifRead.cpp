@@ -48,7 +48,7 @@ std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
     return std::nullopt;
   }
   const std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, heif_image_release);
-  const auto rows = HeifRows::Of(decoded, found);
+  const auto rows = HeifRows::Of(decoded);
   if (!rows) return std::nullopt;
   const IVec2 size = rows->Size();
   if (size.x < 1 || size.y < 1 || IsTooLarge(size)) return std::nullopt;

@@ -65,7 +65,7 @@ int HeifRows::Plane::Sample(int x, int y) const {
   return bigEndian ? bytes[0] << 8 | bytes[1] : bytes[0] | bytes[1] << 8;
 }
 
-std::optional<HeifRows> HeifRows::Of(const heif_image* image, const heif_image_handle* handle) {
+std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
   HeifRows rows;
   const heif_colorspace space = heif_image_get_colorspace(image);
   const heif_chroma chroma = heif_image_get_chroma_format(image);
@@ -134,9 +134,7 @@ std::optional<HeifRows> HeifRows::Of(const heif_image* image, const heif_image_h
 
   if (rows.kind_ == Kind::YCbCr) {
     heif_color_profile_nclx* found = nullptr;
-    if (heif_image_get_nclx_color_profile(image, &found).code != heif_error_Ok && handle) {
-      heif_image_handle_get_nclx_color_profile(handle, &found);
-    }
+    heif_image_get_nclx_color_profile(image, &found);
     const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx*)> profile(
         found, heif_nclx_color_profile_free);
     if (profile) {

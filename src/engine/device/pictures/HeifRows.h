@@ -15,9 +15,9 @@ namespace engine::gallery {
 /// RGBA would, so that no whole RGBA copy need exist. Borrows `image`, which must outlive it.
 class HeifRows {
  public:
-  /// Null for planes of a kind it does not know. The matrix and range come from `image`'s nclx
-  /// profile, else from `handle`'s, else BT.601 at full range, as libheif takes them.
-  static std::optional<HeifRows> Of(const heif_image* image, const heif_image_handle* handle);
+  /// Null for planes of a kind it does not know. The matrix and range come from `image`'s own nclx
+  /// profile, else they are BT.601 at full range, as libheif's conversion takes them.
+  static std::optional<HeifRows> Of(const heif_image* image);
 
   IVec2 Size() const { return size_; }
   /// Row `y`, counting from the top, into `row` of `Size().x` pixels.
