@@ -11,6 +11,10 @@ namespace engine::gallery {
 namespace {
 
 constexpr int kLongestSide = 16384;
+/// The most luma samples that any level of HEVC allows in a picture (level 6.2). A single frame
+/// beyond it would need its decoder's planes and libheif's RGB beside them, past the budget; a
+/// grid of that size decodes a tile at a time.
+constexpr int64_t kMostHevcSamples = 35'651'584;
 
 }  // namespace
 
@@ -33,7 +37,9 @@ std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
   }
   const std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(
       found, heif_image_handle_release);
-  if (IsTooLarge({heif_image_handle_get_width(found), heif_image_handle_get_height(found)})) {
+  const IVec2 claimed(heif_image_handle_get_width(found), heif_image_handle_get_height(found));
+  if (IsTooLarge(claimed) ||
+      (primary.type == "hvc1" && int64_t(claimed.x) * claimed.y > kMostHevcSamples)) {
     return std::nullopt;
   }
 

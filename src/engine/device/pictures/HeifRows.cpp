@@ -164,11 +164,26 @@ std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
 }
 
 void HeifRows::Row(int y, std::span<Color32> row) const {
+  const Plane &first = *planes_[0], &second = *planes_[1], &third = *planes_[2];
+  const auto narrow = [](const std::optional<Plane>& plane) {
+    return !plane ||
+           (!plane->wide && plane->most == 255 && plane->lanes == 1 && plane->shift == IVec2(0));
+  };
+  if (kind_ != Kind::YCbCr && kind_ != Kind::YCgCo && !premultiplied_ && narrow(planes_[0]) &&
+      narrow(planes_[1]) && narrow(planes_[2]) && narrow(planes_[3])) {
+    // What libheif hands back for most pictures: 8-bit planes, sample for sample.
+    const auto start = [y](const Plane& plane) {
+      return plane.start + ptrdiff_t(y) * plane.stride;
+    };
+    const uint8_t *r = start(first), *g = start(second), *b = start(third);
+    const uint8_t* a = planes_[3] ? start(*planes_[3]) : nullptr;
+    for (int x = 0; x < size_.x; ++x) row[x] = {r[x], g[x], b[x], a ? a[x] : uint8_t(255)};
+    return;
+  }
   // In steps of an 8-bit sample, whatever the plane's depth.
   const auto eighths = [](const Plane& plane, int x, int y) {
     return float(plane.Sample(x, y)) * 255.f / float(plane.most);
   };
-  const Plane &first = *planes_[0], &second = *planes_[1], &third = *planes_[2];
   for (int x = 0; x < size_.x; ++x) {
     Color32& pixel = row[x];
     pixel.a = planes_[3] ? Clamped(eighths(*planes_[3], x, y)) : 255;
