@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 #include "engine/base/Files.h"
@@ -200,26 +201,54 @@ std::string Bmp(const Bitmap& picture, bool alpha) {
   return ReadFile(file).value_or("");
 }
 
-std::string Heif(const Bitmap& picture, heif_compression_format format,
-                 heif_orientation orientation) {
+std::string Heif(const Bitmap& picture, const HeifCoding& coding) {
   heif_context* context = heif_context_alloc();
   heif_encoder* encoder = nullptr;
-  heif_context_get_encoder_for_format(context, format, &encoder);
+  const bool av1 = coding.format == heif_compression_AV1;
+  heif_context_get_encoder_for_format(context, coding.format, &encoder);
   heif_encoder_set_lossy_quality(encoder, 90);
-  heif_encoder_set_parameter(encoder, format == heif_compression_AV1 ? "speed" : "preset",
-                             format == heif_compression_AV1 ? "9" : "ultrafast");
+  heif_encoder_set_parameter(encoder, av1 ? "speed" : "preset", av1 ? "9" : "ultrafast");
+  heif_encoder_set_parameter(encoder, "chroma", coding.chroma);
+  const int width = picture.Width(), height = picture.Height();
   heif_image* image = nullptr;
-  heif_image_create(picture.Width(), picture.Height(), heif_colorspace_RGB,
-                    heif_chroma_interleaved_RGB, &image);
-  heif_image_add_plane(image, heif_channel_interleaved, picture.Width(), picture.Height(), 8);
-  int stride = 0;
-  uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-  const std::vector<uint8_t> rgb = TopDown(picture, false);
-  for (int y = 0; y < picture.Height(); ++y) {
-    std::copy_n(&rgb[size_t(y) * picture.Width() * 3], picture.Width() * 3, plane + y * stride);
+  std::vector<std::pair<heif_channel, int>> planes;
+  if (coding.monochrome) {
+    heif_image_create(width, height, heif_colorspace_monochrome, heif_chroma_monochrome, &image);
+    planes = {{heif_channel_Y, 0}};
+  } else {
+    heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_444, &image);
+    planes = {{heif_channel_R, 0}, {heif_channel_G, 1}, {heif_channel_B, 2}};
   }
+  if (coding.alpha) planes.emplace_back(heif_channel_Alpha, 3);
+  for (const auto& [channel, lane] : planes) {
+    heif_image_add_plane(image, channel, width, height, coding.bits);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, channel, &stride);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Color32 texel = picture.At(x, height - 1 - y);
+        int level = (&texel.r)[lane];
+        if (coding.premultiplied && lane < 3) level = (level * texel.a + 127) / 255;
+        if (coding.bits == 8) {
+          plane[ptrdiff_t(y) * stride + x] = uint8_t(level);
+        } else {
+          reinterpret_cast<uint16_t*>(plane + ptrdiff_t(y) * stride)[x] =
+              uint16_t((level * ((1 << coding.bits) - 1) + 127) / 255);
+        }
+      }
+    }
+  }
+  heif_image_set_premultiplied_alpha(image, coding.premultiplied);
   heif_encoding_options* options = heif_encoding_options_alloc();
-  options->image_orientation = orientation;
+  options->image_orientation = coding.orientation;
+  heif_color_profile_nclx* profile = heif_nclx_color_profile_alloc();
+  if (coding.matrix) {
+    heif_nclx_color_profile_set_matrix_coefficients(profile, *coding.matrix);
+    profile->full_range_flag = coding.fullRange;
+    // The encoder takes the image's, the container the options'.
+    heif_image_set_nclx_color_profile(image, profile);
+    options->output_nclx_profile = profile;
+  }
   heif_context_encode_image(context, image, encoder, options, nullptr);
   std::string bytes;
   heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* into) {
@@ -228,11 +257,118 @@ std::string Heif(const Bitmap& picture, heif_compression_format format,
                        return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
                      }};
   heif_context_write(context, &writer, &bytes);
+  heif_nclx_color_profile_free(profile);
   heif_encoding_options_free(options);
   heif_image_release(image);
   heif_encoder_release(encoder);
   heif_context_free(context);
   return bytes;
+}
+
+std::string Heif(const Bitmap& picture, heif_compression_format format,
+                 heif_orientation orientation) {
+  return Heif(picture, {.format = format, .orientation = orientation});
+}
+
+namespace {
+
+std::string IsoBox(std::string_view type, std::string_view body) {
+  return BigEndian(body.size() + 8, 4) + std::string(type) + std::string(body);
+}
+
+/// With its version and flags.
+std::string FullBox(std::string_view type, int version, uint32_t flags, std::string_view body) {
+  return IsoBox(type, char(version) + BigEndian(flags, 3) + std::string(body));
+}
+
+/// The whole box of `type` that a small file of libheif's holds first, and its body.
+std::pair<std::string, std::string> FirstBox(const std::string& file, std::string_view type) {
+  const size_t at = file.find(type) - 4;
+  const size_t size = uint8_t(file[at]) << 24 | uint8_t(file[at + 1]) << 16 |
+                      uint8_t(file[at + 2]) << 8 | uint8_t(file[at + 3]);
+  return {file.substr(at, size), file.substr(at + 8, size - 8)};
+}
+
+}  // namespace
+
+std::string HeifGrid(const Bitmap& picture, IVec2 tile) {
+  const IVec2 size = picture.Size(), count = (size + tile - 1) / tile;
+  // Each distinct tile's configuration box and coded data; the tiles, from the top left by rows.
+  std::vector<std::pair<std::string, std::string>> coded;
+  std::vector<size_t> tiles;
+  std::map<std::string, size_t> known;
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      Bitmap part(tile.x, tile.y);
+      for (int y = 0; y < tile.y; ++y) {
+        for (int x = 0; x < tile.x; ++x) {
+          const IVec2 at = glm::min(IVec2(column, row) * tile + IVec2(x, y), size - 1);
+          part.At(x, tile.y - 1 - y) = picture.At(at.x, size.y - 1 - at.y);
+        }
+      }
+      const std::string pixels(reinterpret_cast<const char*>(part.Pixels().data()),
+                               part.Pixels().size_bytes());
+      const auto [found, added] = known.emplace(pixels, coded.size());
+      if (added) {
+        const std::string file = Heif(part, heif_compression_HEVC);
+        coded.emplace_back(FirstBox(file, "hvcC").first, FirstBox(file, "mdat").second);
+      }
+      tiles.push_back(found->second);
+    }
+  }
+  // Item 1 is the grid, item 2 + i tile i; property 1 + c is coded tile c's configuration.
+  const auto ispe = [](IVec2 side) {
+    return FullBox("ispe", 0, 0, BigEndian(side.x, 4) + BigEndian(side.y, 4));
+  };
+  std::string properties;
+  for (const auto& [configuration, data] : coded) properties += configuration;
+  properties += ispe(tile) + ispe(size);
+  const size_t tileSize = coded.size() + 1, gridSize = coded.size() + 2;
+  // Two bytes an association, each essential.
+  std::string entries = BigEndian(1, 2) + char(1) + BigEndian(0x8000 | gridSize, 2);
+  std::string items = FullBox("infe", 2, 0, BigEndian(1, 2) + BigEndian(0, 2) + "grid" + '\0');
+  std::string references = BigEndian(1, 2) + BigEndian(tiles.size(), 2);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const uint32_t item = 2 + i;
+    // Hidden, as they are no picture of their own.
+    items += FullBox("infe", 2, 1, BigEndian(item, 2) + BigEndian(0, 2) + "hvc1" + '\0');
+    references += BigEndian(item, 2);
+    entries += BigEndian(item, 2) + char(2) + BigEndian(0x8000 | (tiles[i] + 1), 2) +
+               BigEndian(0x8000 | tileSize, 2);
+  }
+  const bool wide = size.x > 0xFFFF || size.y > 0xFFFF;
+  const std::string grid = std::string{char(0), char(wide), char(count.y - 1), char(count.x - 1)} +
+                           BigEndian(size.x, wide ? 4 : 2) + BigEndian(size.y, wide ? 4 : 2);
+  const auto meta = [&](size_t data) {
+    // Version 1, with offsets and lengths of 4 bytes: the grid in 'idat', the tiles in 'mdat'.
+    std::string locations = std::string{0x44, 0x00} + BigEndian(1 + tiles.size(), 2) +
+                            BigEndian(1, 2) + BigEndian(1, 2) + BigEndian(0, 2) + BigEndian(1, 2) +
+                            BigEndian(0, 4) + BigEndian(grid.size(), 4);
+    std::vector<size_t> offsets;
+    for (const auto& [configuration, bytes] : coded) {
+      offsets.push_back(data);
+      data += bytes.size();
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      locations += BigEndian(2 + i, 2) + BigEndian(0, 2) + BigEndian(0, 2) + BigEndian(1, 2) +
+                   BigEndian(offsets[tiles[i]], 4) + BigEndian(coded[tiles[i]].second.size(), 4);
+    }
+    return FullBox(
+        "meta", 0, 0,
+        FullBox("hdlr", 0, 0, BigEndian(0, 4) + "pict" + std::string(13, '\0')) +
+            FullBox("pitm", 0, 0, BigEndian(1, 2)) +
+            FullBox("iinf", 0, 0, BigEndian(1 + tiles.size(), 2) + items) +
+            FullBox("iref", 0, 0, IsoBox("dimg", references)) +
+            IsoBox("iprp", IsoBox("ipco", properties) +
+                               FullBox("ipma", 0, 1, BigEndian(1 + tiles.size(), 4) + entries)) +
+            FullBox("iloc", 1, 0, locations) + IsoBox("idat", grid));
+  };
+  const std::string type = IsoBox("ftyp", "heic" + BigEndian(0, 4) + "mif1heic");
+  std::string data;
+  for (const auto& [configuration, bytes] : coded) data += bytes;
+  // The offsets' own width keeps the box's size whatever they hold.
+  const size_t start = type.size() + meta(0).size() + 8;
+  return type + meta(start) + IsoBox("mdat", data);
 }
 
 }  // namespace engine::test_pictures
@@ -308,17 +444,6 @@ bool WritePng(png_structp png, png_infop info, PngPlan& plan) {
   }
   png_write_end(png, info);
   return true;
-}
-
-std::string HeifBytes(heif_context* context) {
-  std::string bytes;
-  heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* into) {
-                       static_cast<std::string*>(into)->append(static_cast<const char*>(data),
-                                                               size);
-                       return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-                     }};
-  heif_context_write(context, &writer, &bytes);
-  return bytes;
 }
 
 void AppendLittleEndian(std::string& bytes, uint32_t value, int length) {
@@ -487,30 +612,6 @@ std::string BmpOf(const Bitmap& picture, const BmpKind& kind) {
 std::string WithExif(std::string jpeg, int orientation) {
   const std::string exif = ExifBlock(orientation, EXIF_BYTE_ORDER_MOTOROLA);
   return jpeg.insert(2, "\xFF\xE1" + BigEndian(exif.size() + 2, 2) + exif);
-}
-
-std::string HeifWithAlpha(const Bitmap& picture) {
-  heif_context* context = heif_context_alloc();
-  heif_encoder* encoder = nullptr;
-  heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
-  heif_encoder_set_lossy_quality(encoder, 90);
-  heif_encoder_set_parameter(encoder, "preset", "ultrafast");
-  heif_image* image = nullptr;
-  heif_image_create(picture.Width(), picture.Height(), heif_colorspace_RGB,
-                    heif_chroma_interleaved_RGBA, &image);
-  heif_image_add_plane(image, heif_channel_interleaved, picture.Width(), picture.Height(), 8);
-  int stride = 0;
-  uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-  const std::vector<uint8_t> rgba = TopDown(picture);
-  for (int y = 0; y < picture.Height(); ++y) {
-    std::copy_n(&rgba[size_t(y) * picture.Width() * 4], picture.Width() * 4, plane + y * stride);
-  }
-  heif_context_encode_image(context, image, encoder, nullptr, nullptr);
-  std::string bytes = HeifBytes(context);
-  heif_image_release(image);
-  heif_encoder_release(encoder);
-  heif_context_free(context);
-  return bytes;
 }
 
 }  // namespace engine::test_pictures

@@ -47,8 +47,30 @@ std::string AnimatedWebp(IVec2 canvas);
 std::string Gif(IVec2 size, bool interlaced);
 /// As SDL writes it: 24 bits without alpha, 32 with.
 std::string Bmp(const Bitmap& picture, bool alpha);
+
+/// How `Heif` codes a picture.
+struct HeifCoding {
+  heif_compression_format format = heif_compression_HEVC;
+  heif_orientation orientation = heif_orientation_normal;
+  /// "420", "422" or "444", as the encoders take it.
+  const char* chroma = "420";
+  /// Of each sample; above 8, the picture's levels are scaled up to fill them. aom here writes 8.
+  int bits = 8;
+  bool alpha = false, premultiplied = false;
+  /// Of the picture's red.
+  bool monochrome = false;
+  /// As the nclx profile records it; libheif's own, BT.601 at full range, when absent.
+  std::optional<heif_matrix_coefficients> matrix;
+  bool fullRange = true;
+};
+
+std::string Heif(const Bitmap& picture, const HeifCoding& coding);
 std::string Heif(const Bitmap& picture, heif_compression_format format,
                  heif_orientation orientation = heif_orientation_normal);
+/// HEVC tiles of `tile` pixels in a grid, as phones write them: the tiles of the last column and
+/// row run past the picture, repeating its edge, and the grid's output size cuts them. Tiles of
+/// the same pixels share one coded copy, so that a large plain grid stays a small file.
+std::string HeifGrid(const Bitmap& picture, IVec2 tile);
 
 }  // namespace engine::test_pictures
 
@@ -86,8 +108,5 @@ std::string BmpOf(const Bitmap& picture, const BmpKind& kind);
 
 /// EXIF in an APP1 segment straight after the start of `jpeg`, as writers without JFIF put it.
 std::string WithExif(std::string jpeg, int orientation);
-
-/// HEVC, with the transparency in an auxiliary picture of its own.
-std::string HeifWithAlpha(const Bitmap& picture);
 
 }  // namespace engine::test_pictures

@@ -135,6 +135,13 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
        {50, 100},
        {kRed, kBlue, kGreen, kWhite},
        12},
+      {"HEIC with alpha",
+       Heif(Quartered(wide, clearCorner), {.alpha = true}),
+       {100, 50},
+       clearCorner,
+       12},
+      // Tiles of 64 pixels, whose last column and row the grid cuts.
+      {"HEIC grid", HeifGrid(stored, {64, 64}), {100, 50}, plain, 12},
       {"AVIF", Heif(stored, heif_compression_AV1), {100, 50}, plain, 12},
       {"AVIF turned",
        Heif(Quartered(tall), heif_compression_AV1, heif_orientation_rotate_270_cw),
@@ -182,6 +189,9 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   const std::string webp = Webp(picture, true), gif = Gif({64, 48}, false);
   const std::string bmp = Bmp(picture, false), heic = Heif(picture, heif_compression_HEVC);
   const std::string avif = Heif(picture, heif_compression_AV1), png = Png(picture);
+  const std::string grid = HeifGrid(picture, {32, 32});
+  // The grid's own header: its version, flags, rows and columns, then its output size.
+  const size_t gridSize = grid.find("idat") + 8;
   // The last size box is the whole picture's, the others its tiles'.
   const size_t ispe = heic.rfind("ispe") + 8;
   const std::vector<std::string> files = {
@@ -200,6 +210,8 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
       heic.substr(0, heic.size() / 2),
       Overwritten(heic, ispe, BigEndian(20000, 4) + BigEndian(20000, 4)),
       avif.substr(0, avif.size() * 3 / 4),
+      // 256 megapixels within libheif's limit of 16,384 pixels a side.
+      Overwritten(grid, gridSize, BigEndian(16000, 2) + BigEndian(16000, 2)),
       "RIFF\0\0\0\0WEBP"s + std::string(20, 'x'),
       "GIF89a",
       "BM",
@@ -212,7 +224,7 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   for (size_t i = 0; i < textures.size(); ++i) EXPECT_FALSE(textures[i]) << i;
   EXPECT_LT(ProcessMegabytes("VmHWM:").value() - before, 40);
   // The files themselves were sound.
-  const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif}, 100);
+  const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif, grid}, 100);
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(whole[i]) << i;
 }
 

@@ -68,10 +68,10 @@ std::vector<Seed> Seeds() {
       {"animated.webp", AnimatedWebp(kSize)},
 
       {"rotated.heic", Heif(opaque, heif_compression_HEVC, heif_orientation_rotate_90_cw)},
-      {"alpha.heic", HeifWithAlpha(clear)},
+      {"alpha.heic", Heif(clear, {.alpha = true})},
+      {"grid.heic", HeifGrid(opaque, {16, 16})},
       {"plain.avif", Heif(opaque, heif_compression_AV1)},
   };
-  // A HEIC grid of tiles belongs with these, once the test support makes one.
   return seeds;
 }
 
