@@ -45,6 +45,11 @@ const InputFile& Input() {
 
 }  // namespace
 
+/// libheif 1.15 loses the 40 bytes of dav1d's packet when dav1d refuses a damaged AV1 frame, and
+/// dav1d keeps no frame pointers, so the leak's stack ends inside it. No leak of the readers' own
+/// is suppressed, since the project allocates nothing through dav1d.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdav1d.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const InputFile& input = Input();
   Require(ftruncate(input.descriptor, 0) == 0 &&
