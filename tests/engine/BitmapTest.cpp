@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Png.h"
+#include "support/ProcessMemory.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,21 @@ TEST(Png, KeepsTexelsAndNotesAndRefusesEveryTruncation) {
   EXPECT_EQ(image->bitmap, bitmap);
   EXPECT_EQ(image->notes.at("slice"), "1 2 3 4");
   for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(DecodePng(bytes.substr(0, size)));
+}
+
+TEST(Png, RefusesAChunkLongerThanTheRestOfTheFileBeforeMakingRoomForIt) {
+  const std::string bytes = EncodePng(Bitmap(3, 2, kRed), {{"slice", "1 2 3 4"}});
+  std::string claiming = bytes;
+  claiming.replace(bytes.find("tEXt") - 4, 4, "\x7F\xFF\xFF\xF0");
+  const double before = ProcessMegabytes("VmRSS:").value();
+  ForgetPeakMemory();
+  EXPECT_FALSE(DecodePng(claiming));
+  EXPECT_FALSE(DecodePngHeader(claiming));
+  EXPECT_LT(ProcessMegabytes("VmHWM:").value() - before, 20);
+  // The header needs only what comes before the pixels.
+  const auto header = DecodePngHeader(bytes.substr(0, bytes.find("IDAT") + 4));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->notes.at("slice"), "1 2 3 4");
 }
 
 TEST(Bitmap, DrawingIsClippedAndShrinkingIgnoresHiddenColour) {

@@ -192,6 +192,9 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   const std::string grid = HeifGrid(picture, {32, 32});
   // The grid's own header: its version, flags, rows and columns, then its output size.
   const size_t gridSize = grid.find("idat") + 8;
+  // The same picture as the grid's one tile.
+  const std::string oneTile = HeifGrid(picture, picture.Size());
+  const std::string identity = Overwritten(oneTile, oneTile.find("grid"), "iden");
   // The last size box is the whole picture's, the others its tiles'.
   const size_t ispe = heic.rfind("ispe") + 8;
   const std::vector<std::string> files = {
@@ -212,6 +215,8 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
       avif.substr(0, avif.size() * 3 / 4),
       // 256 megapixels within libheif's limit of 16,384 pixels a side.
       Overwritten(grid, gridSize, BigEndian(16000, 2) + BigEndian(16000, 2)),
+      // Made of an item that is not there, which libheif does not check.
+      Overwritten(identity, identity.find("dimg") + 8, BigEndian(0x21, 2)),
       "RIFF\0\0\0\0WEBP"s + std::string(20, 'x'),
       "GIF89a",
       "BM",
@@ -224,7 +229,7 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   for (size_t i = 0; i < textures.size(); ++i) EXPECT_FALSE(textures[i]) << i;
   EXPECT_LT(ProcessMegabytes("VmHWM:").value() - before, 40);
   // The files themselves were sound.
-  const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif, grid}, 100);
+  const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif, grid, identity}, 100);
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(whole[i]) << i;
 }
 

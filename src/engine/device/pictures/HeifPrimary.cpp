@@ -1,6 +1,9 @@
 #include "engine/device/pictures/HeifPrimary.h"
 
+#include <map>
 #include <vector>
+
+#include "engine/device/pictures/Pictures.h"
 
 namespace engine::gallery {
 
@@ -58,12 +61,13 @@ const Box* Find(const std::vector<Box>& boxes, std::string_view type) {
   return nullptr;
 }
 
-/// The item's type from 'iinf', empty when it is not there.
-std::string ItemType(const Box& iinf, uint32_t item) {
+/// Each item's type from 'iinf', by its ID.
+std::map<uint64_t, std::string_view> ItemTypes(const Box& iinf) {
+  std::map<uint64_t, std::string_view> types;
   Cursor header{iinf.body};
   const bool wide = header.Take(4) >> 24 != 0;
   header.Take(wide ? 4 : 2);
-  if (!header.ok) return {};
+  if (!header.ok) return types;
   for (const Box& infe : Boxes(iinf.body.substr(header.at))) {
     Cursor cursor{infe.body};
     const uint64_t version = cursor.Take(4) >> 24;
@@ -72,9 +76,34 @@ std::string ItemType(const Box& iinf, uint32_t item) {
     const uint64_t id = cursor.Take(version == 2 ? 2 : 4);
     cursor.Take(2);
     const std::string_view type = cursor.TakeType();
-    if (cursor.ok && id == item) return std::string(type);
+    if (cursor.ok) types.emplace(id, type);
   }
-  return {};
+  return types;
+}
+
+bool IsPicture(std::string_view type) {
+  return type == "hvc1" || type == "av01" || type == "grid" || type == "iden" || type == "iovl";
+}
+
+/// Whether each item that a derived picture is made of, by the 'dimg' references of 'iref', is a
+/// picture of the file. libheif 1.15 takes that on trust, and stops the process where it fails.
+bool MadeOfPictures(const Box* iref, const std::map<uint64_t, std::string_view>& types) {
+  if (!iref) return true;
+  Cursor header{iref->body};
+  const size_t idSize = header.Take(4) >> 24 == 0 ? 2 : 4;
+  if (!header.ok) return false;
+  for (const Box& reference : Boxes(iref->body.substr(header.at))) {
+    if (reference.type != "dimg") continue;
+    Cursor cursor{reference.body};
+    cursor.Take(idSize);
+    const uint64_t count = cursor.Take(2);
+    for (uint64_t i = 0; i < count && cursor.ok; ++i) {
+      const auto found = types.find(cursor.Take(idSize));
+      if (!cursor.ok || found == types.end() || !IsPicture(found->second)) return false;
+    }
+    if (!cursor.ok) return false;
+  }
+  return true;
 }
 
 /// The first `most` bytes of the item's data, as 'iloc' places them in the file or in 'idat';
@@ -136,10 +165,19 @@ HeifPrimary ReadHeifPrimary(std::string_view file) {
   Cursor cursor{pitm->body};
   const uint64_t primary = cursor.Take(cursor.Take(4) >> 24 == 0 ? 2 : 4);
   if (!cursor.ok) return {};
-  HeifPrimary found{ItemType(*iinf, uint32_t(primary))};
-  if (!found.IsDerived()) return found;
-  if (const Box* iloc = Find(boxes, "iloc")) {
-    found.canvas = Canvas(found.type, ItemData(file, *iloc, Find(boxes, "idat"), primary, 32));
+  const auto types = ItemTypes(*iinf);
+  const auto type = types.find(primary);
+  HeifPrimary found{type == types.end() ? std::string() : std::string(type->second)};
+  found.sound = MadeOfPictures(Find(boxes, "iref"), types);
+  const Box* iloc = Find(boxes, "iloc");
+  // A derived picture may be made of a grid, whose canvas libheif allocates just the same.
+  for (const auto& [item, itemType] : types) {
+    if (itemType != "grid" && itemType != "iovl") continue;
+    const auto canvas =
+        iloc ? Canvas(itemType, ItemData(file, *iloc, Find(boxes, "idat"), uint32_t(item), 32))
+             : std::nullopt;
+    if (item == primary) found.canvas = canvas;
+    if (!canvas || IsTooLarge(*canvas)) found.sound = false;
   }
   return found;
 }

@@ -18,8 +18,9 @@ struct HeifPrimary {
   /// The output size that a grid or an overlay claims; absent for other types, and for a grid or
   /// overlay whose data cannot be read.
   std::optional<IVec2> canvas;
-
-  bool IsDerived() const { return type == "grid" || type == "iovl"; }
+  /// Whether libheif may be given the file: each grid and overlay in it claims no more than the
+  /// 64 MP bound, and each item that a derived picture is made of is a picture of the file.
+  bool sound = true;
 };
 
 HeifPrimary ReadHeifPrimary(std::string_view file);

@@ -20,9 +20,7 @@ constexpr int64_t kMostHevcSamples = 35'651'584;
 
 std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
   const HeifPrimary primary = ReadHeifPrimary(bytes);
-  if (primary.IsDerived() && (!primary.canvas || IsTooLarge(*primary.canvas))) {
-    return std::nullopt;
-  }
+  if (!primary.sound) return std::nullopt;
   const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
                                                                        heif_context_free);
   if (!context) return std::nullopt;
