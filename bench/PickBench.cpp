@@ -15,7 +15,7 @@
 #include "support/Journey.h"
 #include "support/Jpegs.h"
 #include "support/LevelPlay.h"
-#include "support/PictureFiles.h"
+#include "support/PictureKinds.h"
 
 namespace {
 

@@ -34,6 +34,8 @@ std::string BigEndian(uint32_t value, int length);
 /// At 4:2:0; with an orientation, its EXIF after the JFIF header, as cameras that keep one write
 /// it.
 std::string Jpeg(const Bitmap& picture, int orientation = 0);
+/// EXIF in an APP1 segment straight after the start of `jpeg`, as writers without JFIF put it.
+std::string WithExif(std::string jpeg, int orientation);
 /// With an eXIf chunk after the header, which holds the block without its "Exif\0\0".
 std::string Png(const Bitmap& picture, int orientation = 0);
 /// `png` with a chunk of `type` holding `data` before the pixels or after them, its checksum
@@ -71,42 +73,5 @@ std::string Heif(const Bitmap& picture, heif_compression_format format,
 /// row run past the picture, repeating its edge, and the grid's output size cuts them. Tiles of
 /// the same pixels share one coded copy, so that a large plain grid stays a small file.
 std::string HeifGrid(const Bitmap& picture, IVec2 tile);
-
-}  // namespace engine::test_pictures
-
-// Further kinds, which the fuzzer's seeds need, written with each format's library or by hand.
-namespace engine::test_pictures {
-
-struct PngKind {
-  enum Colour { Rgb, Rgba, Grey, GreyAlpha, Palette };
-  Colour colour = Rgba;
-  /// Bits a sample: 1, 2, 4 or 8 through a palette, which holds the picture's distinct colours and
-  /// their transparency; 8 or 16 otherwise.
-  int depth = 8;
-  bool interlaced = false;
-  /// A tEXt, a zTXt and an iTXt chunk and a suggested palette before the pixels.
-  bool notes = false;
-  /// Of an eXIf chunk after the pixels; none for 0.
-  int orientation = 0;
-};
-
-/// Grey is the colours' luminance.
-std::string PngOf(const Bitmap& picture, const PngKind& kind);
-
-struct BmpKind {
-  /// Bytes of the info header: 12 (the oldest), 40, 108 or 124.
-  int header = 40;
-  /// 1, 4 or 8 through a palette of the picture's distinct colours; 24, or 32 with alpha, whose
-  /// channels the headers of 108 bytes and more give as bit masks.
-  int depth = 24;
-  /// Run-length coded, at a depth of 4 or 8 and a header of 40 bytes or more.
-  bool runLength = false;
-};
-
-/// Rows from the bottom, as most writers store them.
-std::string BmpOf(const Bitmap& picture, const BmpKind& kind);
-
-/// EXIF in an APP1 segment straight after the start of `jpeg`, as writers without JFIF put it.
-std::string WithExif(std::string jpeg, int orientation);
 
 }  // namespace engine::test_pictures

@@ -9,6 +9,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "support/PictureFiles.h"
+#include "support/PictureKinds.h"
 #include "support/ProcessMemory.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "engine/device/pictures/Pictures.h"
 #include "support/Jpegs.h"
 #include "support/PictureFiles.h"
+#include "support/PictureKinds.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
