@@ -37,9 +37,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     const IVec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay;
     size = Letterbox(size, glm::min(size, room)).size;
   }
-  window->Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Shown only once it is set up: setting the least size moves and sizes the window again, which
+  // would undo whatever the desktop or its user did to it in the meantime.
+  window->Create(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   SDL_SetWindowMinimumSize(window->window_, 180, 180);
   SDL_GL_SetSwapInterval(1);
+  SDL_ShowWindow(window->window_);
   return window;
 }
 
