@@ -13,7 +13,8 @@ pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 # Tests and benchmarks write their JPEG files with it.
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
 # The other pictures that a player may pick, and their EXIF.
-pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libwebpdemux libgif libheif libexif)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libwebp libwebpdemux libgif libheif
+                  libavif libexif)
 # What the tests make such pictures with.
 pkg_check_modules(PictureWriters REQUIRED IMPORTED_TARGET libwebpmux)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 alsa)

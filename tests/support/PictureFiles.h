@@ -2,6 +2,7 @@
 
 // Pictures of every kind that a player may pick from a phone's gallery, made with each format's
 // own library, as the tests, the benchmarks and the fuzzer's seeds need them.
+#include <avif/avif.h>
 #include <libexif/exif-data.h>
 #include <libheif/heif.h>
 
@@ -73,5 +74,32 @@ std::string Heif(const Bitmap& picture, heif_compression_format format,
 /// row run past the picture, repeating its edge, and the grid's output size cuts them. Tiles of
 /// the same pixels share one coded copy, so that a large plain grid stays a small file.
 std::string HeifGrid(const Bitmap& picture, IVec2 tile);
+
+/// How `Avif` codes a picture through libavif's own encoder, which writes what libheif's does not:
+/// more than 8 bits, a clean aperture, and rotation and mirroring as given.
+struct AvifCoding {
+  avifPixelFormat format = AVIF_PIXEL_FORMAT_YUV420;
+  /// 8, 10 or 12.
+  int depth = 8;
+  avifRange range = AVIF_RANGE_FULL;
+  avifMatrixCoefficients matrix = AVIF_MATRIX_COEFFICIENTS_BT601;
+  avifColorPrimaries primaries = AVIF_COLOR_PRIMARIES_BT709;
+  bool alpha = false, premultiplied = false;
+  /// Anticlockwise quarter turns of the 'irot' box, none without it.
+  int quarterTurns = 0;
+  /// The 'imir' box's mode (0 exchanges top and bottom, 1 left and right); no box without it.
+  std::optional<int> mirror;
+  /// The 'clap' box, as the rectangle that it keeps of the coded picture, from its top left.
+  std::optional<avifCropRect> crop;
+};
+
+std::string Avif(const Bitmap& picture, const AvifCoding& coding = {});
+/// Three frames: `first`, then plain green, then plain blue. With `still`, the first frame is also
+/// the file's primary item, as libavif writes a sequence; without, the file holds only the track,
+/// its 'meta' box turned into a 'free' box of the same size.
+std::string AnimatedAvif(const Bitmap& first, bool still);
+/// AV1 tiles of `tile` pixels in a grid, as libavif writes one; `picture` a whole number of tiles
+/// each way.
+std::string AvifGrid(const Bitmap& picture, IVec2 tile, const AvifCoding& coding = {});
 
 }  // namespace engine::test_pictures
