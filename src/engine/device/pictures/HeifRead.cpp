@@ -10,7 +10,6 @@ namespace engine::gallery {
 
 namespace {
 
-constexpr int kLongestSide = 16384;
 /// The most luma samples that any level of HEVC allows in a picture (level 6.2). A single frame
 /// beyond it would need its decoder's planes and libheif's RGB beside them, past the budget; a
 /// grid of that size decodes a tile at a time.
@@ -21,6 +20,10 @@ constexpr int64_t kMostHevcSamples = 35'651'584;
 std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
   const HeifPrimary primary = ReadHeifPrimary(bytes);
   if (!primary.sound) return std::nullopt;
+  // Grids and overlays of AV1 tiles stay with libheif, which decodes a tile at a time.
+  if (primary.type == "av01" || (primary.type.empty() && primary.track)) {
+    return ReadAvif(bytes, primary, maxSide);
+  }
   const std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
                                                                        heif_context_free);
   if (!context) return std::nullopt;
@@ -56,13 +59,7 @@ std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide) {
   if (!rows) return std::nullopt;
   const IVec2 size = rows->Size();
   if (size.x < 1 || size.y < 1 || IsTooLarge(size)) return std::nullopt;
-  BlockAverages blocks(size, size / Fitted(size, maxSide));
-  std::vector<Color32> row(size.x);
-  for (int y = 0; y < size.y; ++y) {
-    rows->Row(y, row);
-    blocks.Add(0, y, 1, row);
-  }
-  return StoredPicture{blocks.Picture()};
+  return StoredPicture{rows->Reduced(maxSide)};
 }
 
 }  // namespace engine::gallery

@@ -4,16 +4,22 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include "engine/device/pictures/Pictures.h"
 
 namespace engine::gallery {
 
 namespace {
 
-/// The weights of red and blue in luma, as libheif takes them from the nclx matrix (and, for the
-/// matrices derived from chromaticities, from the primaries).
-Vec2 RedAndBlueWeights(const heif_color_profile_nclx* profile) {
-  if (!profile) return {0.299f, 0.114f};
-  switch (profile->matrix_coefficients) {
+/// The chromaticities of red, green, blue and white: x then y of each.
+using Primaries = std::array<float, 8>;
+
+/// The weights of red and blue in luma of the matrix that `matrix` numbers as the nclx profile and
+/// the AV1 stream do (and, for the matrices derived from chromaticities, of `primaries`), as both
+/// libraries take them: BT.601 for any other.
+Vec2 RedAndBlueWeights(int matrix, const Primaries& primaries) {
+  switch (matrix) {
     case heif_matrix_coefficients_ITU_R_BT_709_5:
       return {0.2126f, 0.0722f};
     case heif_matrix_coefficients_US_FCC_T47:
@@ -25,15 +31,8 @@ Vec2 RedAndBlueWeights(const heif_color_profile_nclx* profile) {
       return {0.2627f, 0.0593f};
     case heif_matrix_coefficients_chromaticity_derived_non_constant_luminance:
     case heif_matrix_coefficients_chromaticity_derived_constant_luminance: {
-      const heif_color_profile_nclx& p = *profile;
-      const float zR = 1 - (p.color_primary_red_x + p.color_primary_red_y);
-      const float zG = 1 - (p.color_primary_green_x + p.color_primary_green_y);
-      const float zB = 1 - (p.color_primary_blue_x + p.color_primary_blue_y);
-      const float zW = 1 - (p.color_primary_white_x + p.color_primary_white_y);
-      const float xR = p.color_primary_red_x, yR = p.color_primary_red_y;
-      const float xG = p.color_primary_green_x, yG = p.color_primary_green_y;
-      const float xB = p.color_primary_blue_x, yB = p.color_primary_blue_y;
-      const float xW = p.color_primary_white_x, yW = p.color_primary_white_y;
+      const auto [xR, yR, xG, yG, xB, yB, xW, yW] = primaries;
+      const float zR = 1 - (xR + yR), zG = 1 - (xG + yG), zB = 1 - (xB + yB), zW = 1 - (xW + yW);
       const float denominator =
           yW * (xR * (yG * zB - yB * zG) + xG * (yB * zR - yR * zB) + xB * (yR * zG - yG * zR));
       if (denominator == 0) return {0.299f, 0.114f};
@@ -63,6 +62,14 @@ int HeifRows::Plane::Sample(int x, int y) const {
   }
   const uint8_t* bytes = row + 2 * at;
   return bigEndian ? bytes[0] << 8 | bytes[1] : bytes[0] | bytes[1] << 8;
+}
+
+void HeifRows::SetWeights(Vec2 redAndBlue) {
+  const float red = redAndBlue.x, blue = redAndBlue.y, green = 1 - red - blue;
+  crToR_ = 2 * (1 - red);
+  cbToG_ = -2 * blue * (1 - blue) / green;
+  crToG_ = -2 * red * (1 - red) / green;
+  cbToB_ = 2 * (1 - blue);
 }
 
 std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
@@ -108,6 +115,7 @@ std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
       break;
     }
     case heif_chroma_monochrome:
+      // libheif takes grey as it stands, whatever its range.
       rows.kind_ = Kind::Grey;
       rows.planes_[0] = plane(heif_channel_Y);
       rows.planes_[1] = rows.planes_[2] = rows.planes_[0];
@@ -139,23 +147,30 @@ std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
     heif_image_get_nclx_color_profile(image, &found);
     const std::unique_ptr<heif_color_profile_nclx, void (*)(heif_color_profile_nclx*)> profile(
         found, heif_nclx_color_profile_free);
+    int matrix = heif_matrix_coefficients_unspecified;
+    Primaries primaries{};
     if (profile) {
-      rows.fullRange_ = profile->full_range_flag;
-      if (profile->matrix_coefficients == heif_matrix_coefficients_RGB_GBR) {
+      const heif_color_profile_nclx& p = *profile;
+      matrix = p.matrix_coefficients;
+      primaries = {p.color_primary_red_x,   p.color_primary_red_y,  p.color_primary_green_x,
+                   p.color_primary_green_y, p.color_primary_blue_x, p.color_primary_blue_y,
+                   p.color_primary_white_x, p.color_primary_white_y};
+      if (!p.full_range_flag) {
+        // libheif's own factors, which put 235 a little above white.
+        rows.lumaOffset_ = 16;
+        rows.lumaScale_ = 1.1689f;
+        rows.chromaScale_ = 1.1429f;
+      }
+      if (matrix == heif_matrix_coefficients_RGB_GBR) {
         // Green in the luma plane, blue in Cb and red in Cr.
         rows.kind_ = Kind::Rgb;
         std::swap(rows.planes_[0], rows.planes_[2]);
         std::swap(rows.planes_[1], rows.planes_[2]);
-      } else if (profile->matrix_coefficients == heif_matrix_coefficients_YCgCo) {
+      } else if (matrix == heif_matrix_coefficients_YCgCo) {
         rows.kind_ = Kind::YCgCo;
       }
     }
-    const Vec2 weights = RedAndBlueWeights(profile.get());
-    const float red = weights.x, blue = weights.y, green = 1 - red - blue;
-    rows.crToR_ = 2 * (1 - red);
-    rows.cbToG_ = -2 * blue * (1 - blue) / green;
-    rows.crToG_ = -2 * red * (1 - red) / green;
-    rows.cbToB_ = 2 * (1 - blue);
+    rows.SetWeights(RedAndBlueWeights(matrix, primaries));
   }
   for (const auto& one : rows.planes_) {
     if (one && (glm::any(glm::greaterThan(one->shift, IVec2(1))) || one->stride < 1)) {
@@ -165,17 +180,87 @@ std::optional<HeifRows> HeifRows::Of(const heif_image* image) {
   return rows;
 }
 
-void HeifRows::Row(int y, std::span<Color32> row) const {
-  const Plane &first = *planes_[0], &second = *planes_[1], &third = *planes_[2];
-  const auto narrow = [](const std::optional<Plane>& plane) {
+std::optional<HeifRows> HeifRows::Of(const avifImage* image, const avifCropRect& shown) {
+  const IVec2 whole(image->width, image->height);
+  if (image->depth < 8 || image->depth > 16 || glm::any(glm::lessThan(whole, IVec2(1))) ||
+      int64_t(shown.x) + shown.width > whole.x || int64_t(shown.y) + shown.height > whole.y) {
+    return std::nullopt;
+  }
+  avifPixelFormatInfo format;
+  avifGetPixelFormatInfo(image->yuvFormat, &format);
+  const auto plane = [&](const uint8_t* start, uint32_t stride,
+                         IVec2 shift) -> std::optional<Plane> {
+    if (!start || stride < 1 || stride > uint32_t(INT32_MAX)) return std::nullopt;
+    Plane plane;
+    plane.start = start;
+    plane.stride = int(stride);
+    plane.wide = image->depth > 8;
+    plane.most = (1 << image->depth) - 1;
+    plane.shift = shift;
+    return plane;
+  };
+  HeifRows rows;
+  rows.origin_ = IVec2(shown.x, shown.y);
+  rows.size_ = IVec2(shown.width, shown.height);
+  const IVec2 chroma(format.chromaShiftX, format.chromaShiftY);
+  rows.planes_[0] = plane(image->yuvPlanes[AVIF_CHAN_Y], image->yuvRowBytes[AVIF_CHAN_Y], IVec2(0));
+  if (image->alphaPlane) {
+    rows.planes_[3] = plane(image->alphaPlane, image->alphaRowBytes, IVec2(0));
+    if (!rows.planes_[3]) return std::nullopt;
+  }
+  rows.premultiplied_ = rows.planes_[3] && image->alphaPremultiplied;
+  const float most = float((1 << image->depth) - 1);
+  rows.chromaMiddle_ = float(1 << (image->depth - 1)) * 255.f / most;
+  if (image->yuvRange == AVIF_RANGE_LIMITED) {
+    const float step = float(1 << (image->depth - 8)) * 255.f / most;
+    rows.lumaOffset_ = 16 * step;
+    rows.lumaScale_ = 255.f / (219 * step);
+    rows.chromaScale_ = 255.f / (224 * step);
+  }
+  if (format.monochrome) {
+    rows.kind_ = Kind::Grey;
+    rows.planes_[1] = rows.planes_[2] = rows.planes_[0];
+  } else {
+    if (image->yuvFormat == AVIF_PIXEL_FORMAT_NONE) return std::nullopt;
+    rows.planes_[1] = plane(image->yuvPlanes[AVIF_CHAN_U], image->yuvRowBytes[AVIF_CHAN_U], chroma);
+    rows.planes_[2] = plane(image->yuvPlanes[AVIF_CHAN_V], image->yuvRowBytes[AVIF_CHAN_V], chroma);
+    switch (image->matrixCoefficients) {
+      case AVIF_MATRIX_COEFFICIENTS_IDENTITY:
+        // Green in the luma plane, blue in U and red in V.
+        rows.kind_ = Kind::Rgb;
+        std::swap(rows.planes_[0], rows.planes_[2]);
+        std::swap(rows.planes_[1], rows.planes_[2]);
+        break;
+      case AVIF_MATRIX_COEFFICIENTS_YCGCO:
+        rows.kind_ = Kind::YCgCo;
+        break;
+      default: {
+        rows.kind_ = Kind::YCbCr;
+        Primaries primaries;
+        avifColorPrimariesGetValues(image->colorPrimaries, primaries.data());
+        rows.SetWeights(RedAndBlueWeights(image->matrixCoefficients, primaries));
+      }
+    }
+  }
+  if (!rows.planes_[0] || !rows.planes_[1] || !rows.planes_[2]) return std::nullopt;
+  return rows;
+}
+
+bool HeifRows::Narrow() const {
+  return std::all_of(planes_.begin(), planes_.end(), [](const std::optional<Plane>& plane) {
     return !plane ||
            (!plane->wide && plane->most == 255 && plane->lanes == 1 && plane->shift == IVec2(0));
-  };
-  if (kind_ != Kind::YCbCr && kind_ != Kind::YCgCo && !premultiplied_ && narrow(planes_[0]) &&
-      narrow(planes_[1]) && narrow(planes_[2]) && narrow(planes_[3])) {
+  });
+}
+
+void HeifRows::Row(int y, std::span<Color32> row) const {
+  const Plane &first = *planes_[0], &second = *planes_[1], &third = *planes_[2];
+  y += origin_.y;
+  const bool asStored = kind_ == Kind::Rgb || (kind_ == Kind::Grey && lumaScale_ == 1);
+  if (asStored && !premultiplied_ && Narrow()) {
     // What libheif hands back for most pictures: 8-bit planes, sample for sample.
-    const auto start = [y](const Plane& plane) {
-      return plane.start + ptrdiff_t(y) * plane.stride;
+    const auto start = [this, y](const Plane& plane) {
+      return plane.start + ptrdiff_t(y) * plane.stride + origin_.x;
     };
     const uint8_t *r = start(first), *g = start(second), *b = start(third);
     const uint8_t* a = planes_[3] ? start(*planes_[3]) : nullptr;
@@ -186,26 +271,24 @@ void HeifRows::Row(int y, std::span<Color32> row) const {
   const auto eighths = [](const Plane& plane, int x, int y) {
     return float(plane.Sample(x, y)) * 255.f / float(plane.most);
   };
-  for (int x = 0; x < size_.x; ++x) {
-    Color32& pixel = row[x];
+  for (int i = 0; i < size_.x; ++i) {
+    const int x = origin_.x + i;
+    Color32& pixel = row[i];
     pixel.a = planes_[3] ? Clamped(eighths(*planes_[3], x, y)) : 255;
     switch (kind_) {
       case Kind::Rgb:
-      case Kind::Grey:
         pixel.r = Clamped(eighths(first, x, y));
         pixel.g = Clamped(eighths(second, x, y));
         pixel.b = Clamped(eighths(third, x, y));
         break;
+      case Kind::Grey:
+        pixel.r = pixel.g = pixel.b = Clamped((eighths(first, x, y) - lumaOffset_) * lumaScale_);
+        break;
       case Kind::YCbCr:
       case Kind::YCgCo: {
-        float luma = eighths(first, x, y);
-        float cb = eighths(second, x, y) - 128, cr = eighths(third, x, y) - 128;
-        if (!fullRange_) {
-          // libheif's own factors, which put 235 a little above white.
-          luma = (luma - 16) * 1.1689f;
-          cb *= 1.1429f;
-          cr *= 1.1429f;
-        }
+        const float luma = (eighths(first, x, y) - lumaOffset_) * lumaScale_;
+        const float cb = (eighths(second, x, y) - chromaMiddle_) * chromaScale_;
+        const float cr = (eighths(third, x, y) - chromaMiddle_) * chromaScale_;
         if (kind_ == Kind::YCgCo) {
           // Cg in the Cb plane and Co in the Cr plane.
           const float base = luma - cb;
@@ -227,6 +310,16 @@ void HeifRows::Row(int y, std::span<Color32> row) const {
       pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
     }
   }
+}
+
+Bitmap HeifRows::Reduced(int maxSide) const {
+  BlockAverages blocks(size_, size_ / Fitted(size_, maxSide));
+  std::vector<Color32> row(size_.x);
+  for (int y = 0; y < size_.y; ++y) {
+    Row(y, row);
+    blocks.Add(0, y, 1, row);
+  }
+  return blocks.Picture();
 }
 
 }  // namespace engine::gallery

@@ -13,6 +13,10 @@
 // whole picture of its kind.
 namespace engine::gallery {
 
+/// The most pixels of a picture that the gallery reads, and of its longer side.
+constexpr int64_t kMostPixels = 64'000'000;
+constexpr int kLongestSide = 16384;
+
 bool IsTooLarge(IVec2 size);
 /// No side longer than `maxSide`, in the same proportions.
 IVec2 Fitted(IVec2 size, int maxSide);
@@ -55,8 +59,15 @@ std::optional<StoredPicture> ReadWebp(std::string_view bytes, int maxSide);
 /// The first frame, on the whole logical screen.
 std::optional<StoredPicture> ReadGif(std::string_view bytes, int maxSide);
 std::optional<StoredPicture> ReadBmp(const std::filesystem::path& file, int maxSide);
-/// HEIC and AVIF, upright already: the file's own rotation and mirroring are applied.
+/// HEIC and AVIF: the file's own clean aperture applies, and its rotation and mirroring, or they
+/// come back as the orientation.
 std::optional<StoredPicture> ReadHeif(std::string_view bytes, int maxSide);
+struct HeifPrimary;
+/// A one-frame AVIF, or the first frame of an AVIF sequence without one, through libavif, as
+/// `ReadHeifPrimary` found it. Cropped to its clean aperture, but not turned: its rotation and
+/// mirroring come back as the orientation.
+std::optional<StoredPicture> ReadAvif(std::string_view bytes, const HeifPrimary& primary,
+                                      int maxSide);
 
 /// What the EXIF block records, as a JPEG's APP1 holds it after "Exif\0\0" or as a PNG's eXIf
 /// chunk holds it without; 1 when it records none or cannot be read.

@@ -4,12 +4,6 @@
 
 namespace engine::gallery {
 
-namespace {
-
-constexpr int64_t kMostPixels = 64'000'000;
-
-}  // namespace
-
 bool IsTooLarge(IVec2 size) { return int64_t(size.x) * size.y > kMostPixels; }
 
 IVec2 Fitted(IVec2 size, int maxSide) {
