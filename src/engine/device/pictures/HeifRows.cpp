@@ -47,12 +47,12 @@ Vec2 RedAndBlueWeights(int matrix, const Primaries& primaries) {
   }
 }
 
-uint8_t Clamped(float value) { return uint8_t(std::clamp(std::lround(value), 0l, 255l)); }
+/// Rounded half away from zero, as lround does, with no call to it.
+uint8_t Clamped(float value) { return uint8_t(std::clamp(value, 0.f, 255.f) + 0.5f); }
 
 }  // namespace
 
-int HeifRows::Plane::Sample(int x, int y) const {
-  const uint8_t* row = start + ptrdiff_t(y >> shift.y) * stride;
+int HeifRows::Plane::Sample(const uint8_t* row, int x) const {
   const int at = (x >> shift.x) * lanes + lane;
   if (!wide) return row[at];
   if (lanes == 1) {
@@ -246,69 +246,90 @@ std::optional<HeifRows> HeifRows::Of(const avifImage* image, const avifCropRect&
   return rows;
 }
 
-bool HeifRows::Narrow() const {
-  return std::all_of(planes_.begin(), planes_.end(), [](const std::optional<Plane>& plane) {
-    return !plane ||
-           (!plane->wide && plane->most == 255 && plane->lanes == 1 && plane->shift == IVec2(0));
+bool HeifRows::Narrow(bool subsampled) const {
+  return std::all_of(planes_.begin(), planes_.end(), [&](const std::optional<Plane>& plane) {
+    return !plane || (!plane->wide && plane->most == 255 && plane->lanes == 1 &&
+                      (subsampled || plane->shift == IVec2(0)));
   });
 }
 
 void HeifRows::Row(int y, std::span<Color32> row) const {
-  const Plane &first = *planes_[0], &second = *planes_[1], &third = *planes_[2];
   y += origin_.y;
   const bool asStored = kind_ == Kind::Rgb || (kind_ == Kind::Grey && lumaScale_ == 1);
-  if (asStored && !premultiplied_ && Narrow()) {
+  if (asStored && !premultiplied_ && Narrow(false)) {
     // What libheif hands back for most pictures: 8-bit planes, sample for sample.
     const auto start = [this, y](const Plane& plane) {
       return plane.start + ptrdiff_t(y) * plane.stride + origin_.x;
     };
-    const uint8_t *r = start(first), *g = start(second), *b = start(third);
+    const uint8_t *r = start(*planes_[0]), *g = start(*planes_[1]), *b = start(*planes_[2]);
     const uint8_t* a = planes_[3] ? start(*planes_[3]) : nullptr;
     for (int x = 0; x < size_.x; ++x) row[x] = {r[x], g[x], b[x], a ? a[x] : uint8_t(255)};
     return;
   }
-  // In steps of an 8-bit sample, whatever the plane's depth.
-  const auto eighths = [](const Plane& plane, int x, int y) {
-    return float(plane.Sample(x, y)) * 255.f / float(plane.most);
+  // Each plane's row, and its samples in steps of an 8-bit sample whatever its depth.
+  std::array<const uint8_t*, 4> rows{};
+  std::array<float, 4> toEighths{};
+  for (size_t i = 0; i < planes_.size(); ++i) {
+    if (!planes_[i]) continue;
+    const Plane& plane = *planes_[i];
+    rows[i] = plane.start + ptrdiff_t(y >> plane.shift.y) * plane.stride;
+    toEighths[i] = 255.f / float(plane.most);
+  }
+  const auto ycbcr = [&](float luma, float cb, float cr) {
+    luma = (luma - lumaOffset_) * lumaScale_;
+    cb = (cb - chromaMiddle_) * chromaScale_;
+    cr = (cr - chromaMiddle_) * chromaScale_;
+    return Color32{Clamped(luma + crToR_ * cr), Clamped(luma + cbToG_ * cb + crToG_ * cr),
+                   Clamped(luma + cbToB_ * cb), 255};
   };
-  for (int i = 0; i < size_.x; ++i) {
-    const int x = origin_.x + i;
-    Color32& pixel = row[i];
-    pixel.a = planes_[3] ? Clamped(eighths(*planes_[3], x, y)) : 255;
-    switch (kind_) {
-      case Kind::Rgb:
-        pixel.r = Clamped(eighths(first, x, y));
-        pixel.g = Clamped(eighths(second, x, y));
-        pixel.b = Clamped(eighths(third, x, y));
-        break;
-      case Kind::Grey:
-        pixel.r = pixel.g = pixel.b = Clamped((eighths(first, x, y) - lumaOffset_) * lumaScale_);
-        break;
-      case Kind::YCbCr:
-      case Kind::YCgCo: {
-        const float luma = (eighths(first, x, y) - lumaOffset_) * lumaScale_;
-        const float cb = (eighths(second, x, y) - chromaMiddle_) * chromaScale_;
-        const float cr = (eighths(third, x, y) - chromaMiddle_) * chromaScale_;
-        if (kind_ == Kind::YCgCo) {
-          // Cg in the Cb plane and Co in the Cr plane.
-          const float base = luma - cb;
-          pixel.r = Clamped(base + cr);
-          pixel.g = Clamped(luma + cb);
-          pixel.b = Clamped(base - cr);
-        } else {
-          pixel.r = Clamped(luma + crToR_ * cr);
-          pixel.g = Clamped(luma + cbToG_ * cb + crToG_ * cr);
-          pixel.b = Clamped(luma + cbToB_ * cb);
+  if (kind_ == Kind::YCbCr && Narrow(true)) {
+    // What most pictures hold: 8-bit planes, the chroma perhaps subsampled.
+    const uint8_t *luma = rows[0], *cb = rows[1], *cr = rows[2], *alpha = rows[3];
+    const int cbShift = planes_[1]->shift.x, crShift = planes_[2]->shift.x;
+    for (int i = 0; i < size_.x; ++i) {
+      const int x = origin_.x + i;
+      row[i] = ycbcr(luma[x], cb[x >> cbShift], cr[x >> crShift]);
+      if (alpha) row[i].a = alpha[x];
+    }
+  } else {
+    const auto eighths = [&](size_t i, int x) {
+      return float(planes_[i]->Sample(rows[i], x)) * toEighths[i];
+    };
+    for (int i = 0; i < size_.x; ++i) {
+      const int x = origin_.x + i;
+      Color32& pixel = row[i];
+      switch (kind_) {
+        case Kind::Rgb:
+          pixel = {Clamped(eighths(0, x)), Clamped(eighths(1, x)), Clamped(eighths(2, x)), 255};
+          break;
+        case Kind::Grey: {
+          const uint8_t level = Clamped((eighths(0, x) - lumaOffset_) * lumaScale_);
+          pixel = {level, level, level, 255};
+          break;
         }
-        break;
+        case Kind::YCbCr:
+          pixel = ycbcr(eighths(0, x), eighths(1, x), eighths(2, x));
+          break;
+        case Kind::YCgCo: {
+          const float luma = (eighths(0, x) - lumaOffset_) * lumaScale_;
+          // Cg in the Cb plane and Co in the Cr plane.
+          const float cg = (eighths(1, x) - chromaMiddle_) * chromaScale_;
+          const float co = (eighths(2, x) - chromaMiddle_) * chromaScale_;
+          const float base = luma - cg;
+          pixel = {Clamped(base + co), Clamped(luma + cg), Clamped(base - co), 255};
+          break;
+        }
       }
+      if (planes_[3]) pixel.a = Clamped(eighths(3, x));
     }
-    if (premultiplied_ && pixel.a < 255) {
-      const auto straight = [&](uint8_t part) {
-        return pixel.a ? uint8_t(std::min(255, (part * 255 + pixel.a / 2) / pixel.a)) : uint8_t(0);
-      };
-      pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
-    }
+  }
+  if (!premultiplied_) return;
+  for (Color32& pixel : row.first(size_.x)) {
+    if (pixel.a == 255) continue;
+    const auto straight = [&](uint8_t part) {
+      return pixel.a ? uint8_t(std::min(255, (part * 255 + pixel.a / 2) / pixel.a)) : uint8_t(0);
+    };
+    pixel = {straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
   }
 }
 

@@ -45,16 +45,16 @@ class HeifRows {
     /// Of interleaved planes of more than 8 bits; planar ones are in the machine's order.
     bool bigEndian = false;
 
-    /// At `x`, `y` of the coded picture.
-    int Sample(int x, int y) const;
+    /// At `x` of the coded picture, in `row`, which holds the samples of its row.
+    int Sample(const uint8_t* row, int x) const;
   };
   enum class Kind { Rgb, YCbCr, YCgCo, Grey };
 
   HeifRows() = default;
   /// The factors of Cr and Cb from the weights of red and blue in luma.
   void SetWeights(Vec2 redAndBlue);
-  /// Whether every plane is one 8-bit sample a pixel.
-  bool Narrow() const;
+  /// Whether every plane holds 8-bit samples alone, and unless `subsampled`, one a pixel.
+  bool Narrow(bool subsampled) const;
 
   Kind kind_ = Kind::Rgb;
   /// Of the coded picture, where the shown rectangle starts.

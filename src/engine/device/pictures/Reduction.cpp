@@ -20,14 +20,33 @@ BlockAverages::BlockAverages(IVec2 source, IVec2 factor)
 
 void BlockAverages::Add(int x, int y, int step, std::span<const Color32> run) {
   Sum* row = &sums_[size_t(y / factor_.y) * size_.x];
-  for (const Color32 pixel : run) {
+  const auto add = [](Sum& sum, Color32 pixel) {
     // Premultiplied, so that hidden colour does not bleed in.
-    Sum& sum = row[x / factor_.x];
-    sum.r += (pixel.r * pixel.a + 127) / 255;
-    sum.g += (pixel.g * pixel.a + 127) / 255;
-    sum.b += (pixel.b * pixel.a + 127) / 255;
+    if (pixel.a == 255) {
+      sum.r += pixel.r;
+      sum.g += pixel.g;
+      sum.b += pixel.b;
+    } else {
+      sum.r += (pixel.r * pixel.a + 127) / 255;
+      sum.g += (pixel.g * pixel.a + 127) / 255;
+      sum.b += (pixel.b * pixel.a + 127) / 255;
+    }
     sum.a += pixel.a;
-    x += step;
+  };
+  if (step != 1) {
+    for (const Color32 pixel : run) {
+      add(row[x / factor_.x], pixel);
+      x += step;
+    }
+    return;
+  }
+  // A block's part of the run at a time, with no division a pixel.
+  for (size_t i = 0; i < run.size();) {
+    const int block = x / factor_.x;
+    const size_t end = std::min(run.size(), i + size_t((block + 1) * factor_.x - x));
+    Sum& sum = row[block];
+    x += int(end - i);
+    for (; i < end; ++i) add(sum, run[i]);
   }
 }
 
