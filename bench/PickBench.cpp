@@ -15,6 +15,7 @@
 #include "support/Journey.h"
 #include "support/Jpegs.h"
 #include "support/LevelPlay.h"
+#include "support/PictureFiles.h"
 #include "support/PictureKinds.h"
 
 namespace {
@@ -159,6 +160,9 @@ std::string ProgressiveJpeg(int side) {
   return EncodeJpeg(GrainyGradient(side, 32), {.progressive = true, .quality = 90});
 }
 
+/// 64 megapixels, at 4:2:0 in 8 bits without alpha.
+std::string LargeAvif() { return engine::test_pictures::Avif(GrainyGradient(8000, 32)); }
+
 constexpr int kPatienceInFrames = 3600;
 
 struct Pick {
@@ -271,6 +275,8 @@ void MeasurePicking(Report& report) {
       {"an 8000² JPEG of 2,080 scans", std::async(std::launch::async, EveryScanJpeg, 8000)},
       {"an 8000² progressive JPEG", std::async(std::launch::async, ProgressiveJpeg, 8000)},
   };
+  // Some seconds on every core; written beside the JPEGs and picked after them.
+  std::future<std::string> avif = std::async(std::launch::async, LargeAvif);
   const double unhindered = ToPhotoScreen(std::nullopt);
   for (auto& [file, future] : progressive) {
     const std::string bytes = future.get();
@@ -285,4 +291,5 @@ void MeasurePicking(Report& report) {
     report.Add("photo screen's delay while picking " + file, late, budget::kWorstFrame,
                fmt::format("after {:.0f} ms without a pick", unhindered));
   }
+  add("a 64 MP AVIF", avif.get(), true);
 }

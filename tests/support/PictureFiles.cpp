@@ -66,6 +66,12 @@ std::string BigEndian(uint32_t value, int length) {
   return bytes;
 }
 
+uint32_t ReadBigEndian(std::string_view bytes, int length) {
+  uint32_t value = 0;
+  for (int i = 0; i < length; ++i) value = value << 8 | uint8_t(bytes.at(i));
+  return value;
+}
+
 std::string Jpeg(const Bitmap& picture, int orientation) {
   const tjhandle compressor = tjInitCompress();
   unsigned char* jpeg = nullptr;
@@ -282,8 +288,7 @@ std::string FullBox(std::string_view type, int version, uint32_t flags, std::str
 /// The whole box of `type` that a small file of libheif's holds first, and its body.
 std::pair<std::string, std::string> FirstBox(const std::string& file, std::string_view type) {
   const size_t at = file.find(type) - 4;
-  const size_t size = uint8_t(file[at]) << 24 | uint8_t(file[at + 1]) << 16 |
-                      uint8_t(file[at + 2]) << 8 | uint8_t(file[at + 3]);
+  const size_t size = ReadBigEndian(std::string_view(file).substr(at));
   return {file.substr(at, size), file.substr(at + 8, size - 8)};
 }
 

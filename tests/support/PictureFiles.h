@@ -31,6 +31,8 @@ std::vector<uint8_t> TopDown(const Bitmap& picture, bool alpha = true);
 /// As a camera writes it, starting "Exif\0\0".
 std::string ExifBlock(int orientation, ExifByteOrder order);
 std::string BigEndian(uint32_t value, int length);
+/// The number of the first `length` bytes of `bytes`, most significant first.
+uint32_t ReadBigEndian(std::string_view bytes, int length = 4);
 
 /// At 4:2:0; with an orientation, its EXIF after the JFIF header, as cameras that keep one write
 /// it.
@@ -96,10 +98,11 @@ struct AvifCoding {
 std::string Avif(const Bitmap& picture, const AvifCoding& coding = {});
 /// Three frames: `first`, then plain green, then plain blue. With `still`, the first frame is also
 /// the file's primary item, as libavif writes a sequence; without, the file holds only the track,
-/// its 'meta' box turned into a 'free' box of the same size.
+/// its 'meta' box turned into a 'free' box of the same size and its 'ftyp' without the brands of
+/// image items ('avif', 'mif1', 'miaf'), which promise a 'meta' box.
 std::string AnimatedAvif(const Bitmap& first, bool still);
 /// AV1 tiles of `tile` pixels in a grid, as libavif writes one; `picture` a whole number of tiles
-/// each way.
+/// each way, and `tile` at least 64 pixels each way, as libavif demands.
 std::string AvifGrid(const Bitmap& picture, IVec2 tile, const AvifCoding& coding = {});
 
 }  // namespace engine::test_pictures

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ constexpr IVec2 kSize{24, 16};
 struct Seed {
   std::string name;
   std::string bytes;
+  /// Of the readers' answer: the file's own turns and crop applied, no side reduced.
+  IVec2 size = kSize;
 };
 
 std::vector<Seed> Seeds() {
@@ -72,6 +75,16 @@ std::vector<Seed> Seeds() {
       {"alpha.heic", Heif(clear, {.alpha = true})},
       {"grid.heic", HeifGrid(opaque, {16, 16})},
       {"plain.avif", Heif(opaque, heif_compression_AV1)},
+      {"alpha.avif", Avif(clear, {.alpha = true})},
+      {"10-bit.avif", Avif(opaque, {.depth = 10})},
+      // The middle of the coded picture, then turned a quarter.
+      {"turned-mirrored-cropped.avif",
+       Avif(opaque, {.quarterTurns = 1, .mirror = 1, .crop = avifCropRect{4, 4, 16, 8}}),
+       {8, 16}},
+      // libavif's grid cells are at least 64 pixels each way.
+      {"grid.avif", AvifGrid(Quartered({128, 128}), {64, 64}), {128, 128}},
+      {"animated-still.avif", AnimatedAvif(opaque, true)},
+      {"animated.avif", AnimatedAvif(opaque, false)},
   };
   return seeds;
 }
@@ -87,11 +100,12 @@ int main(int argc, char** argv) {
   const fs::path folder = argv[1];
   fs::create_directories(folder);
   int refused = 0;
-  for (const auto& [name, bytes] : Seeds()) {
+  for (const auto& [name, bytes, size] : Seeds()) {
     const fs::path file = folder / name;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    const auto stored = gallery::ReadPicture(file, kSize.x);
-    if (!stored || stored->picture.Width() * stored->picture.Height() != kSize.x * kSize.y) {
+    const auto stored = gallery::ReadPicture(file, std::max(size.x, size.y));
+    // The area alone, since a file's EXIF orientation is left to the caller.
+    if (!stored || stored->picture.Width() * stored->picture.Height() != size.x * size.y) {
       fmt::print(stderr, "picture_seeds: the readers refuse {}\n", name);
       ++refused;
     }
