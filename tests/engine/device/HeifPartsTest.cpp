@@ -1,5 +1,5 @@
 // The parts of the HEIC and AVIF reader: the boxes that it reads by hand, and the rows that it
-// turns out of libheif's planes, beside libheif's own RGBA.
+// turns out of libheif's and libavif's planes, beside each library's own RGBA.
 #include "engine/device/pictures/HeifPrimary.h"
 #include "engine/device/pictures/HeifRows.h"
 
@@ -145,6 +145,90 @@ TEST(HeifRowsTest, MatchLibheifsOwnRgbaOverEveryKindOfPlane) {
   }
 }
 
+TEST(HeifRowsTest, MatchLibavifsOwnRgbaOverEveryKindOfPlane) {
+  const Bitmap picture = Gradients({64, 48});
+  struct Case {
+    std::string name;
+    AvifCoding coding;
+    /// Of the coded picture, from its top left; the whole picture when absent.
+    std::optional<avifCropRect> shown;
+  };
+  const auto yuv444 = AVIF_PIXEL_FORMAT_YUV444, yuv422 = AVIF_PIXEL_FORMAT_YUV422;
+  const auto limited = AVIF_RANGE_LIMITED;
+  const std::vector<Case> cases = {
+      {"4:2:0", {}},
+      {"4:2:2", {.format = yuv422}},
+      {"4:4:4", {.format = yuv444}},
+      {"monochrome", {.format = AVIF_PIXEL_FORMAT_YUV400}},
+      {"monochrome, limited range", {.format = AVIF_PIXEL_FORMAT_YUV400, .range = limited}},
+      {"10 bits", {.depth = 10}},
+      {"12 bits at 4:4:4", {.format = yuv444, .depth = 12}},
+      {"BT.709, limited range", {.range = limited, .matrix = AVIF_MATRIX_COEFFICIENTS_BT709}},
+      {"BT.2020 in 10 bits, limited range",
+       {.depth = 10,
+        .range = limited,
+        .matrix = AVIF_MATRIX_COEFFICIENTS_BT2020_NCL,
+        .primaries = AVIF_COLOR_PRIMARIES_BT2020}},
+      {"SMPTE 240M", {.matrix = AVIF_MATRIX_COEFFICIENTS_SMPTE240}},
+      {"FCC", {.matrix = AVIF_MATRIX_COEFFICIENTS_FCC}},
+      {"from chromaticities",
+       {.matrix = AVIF_MATRIX_COEFFICIENTS_CHROMA_DERIVED_NCL,
+        .primaries = AVIF_COLOR_PRIMARIES_SMPTE432}},
+      {"unspecified", {.matrix = AVIF_MATRIX_COEFFICIENTS_UNSPECIFIED}},
+      {"GBR", {.format = yuv444, .matrix = AVIF_MATRIX_COEFFICIENTS_IDENTITY}},
+      {"YCgCo", {.format = yuv444, .matrix = AVIF_MATRIX_COEFFICIENTS_YCGCO}},
+      {"with alpha", {.alpha = true}},
+      {"premultiplied", {.alpha = true, .premultiplied = true}},
+      {"10 bits with alpha", {.depth = 10, .alpha = true}},
+      // Starting on odd samples of the subsampled chroma.
+      {"a part at 4:2:0", {}, avifCropRect{5, 3, 41, 30}},
+      {"a part in 10 bits at 4:2:2", {.format = yuv422, .depth = 10}, avifCropRect{1, 7, 60, 40}},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const std::string bytes = Avif(picture, one.coding);
+    const std::unique_ptr<avifImage, void (*)(avifImage*)> image(avifImageCreateEmpty(),
+                                                                 avifImageDestroy);
+    const std::unique_ptr<avifDecoder, void (*)(avifDecoder*)> decoder(avifDecoderCreate(),
+                                                                       avifDecoderDestroy);
+    ASSERT_EQ(avifDecoderReadMemory(decoder.get(), image.get(),
+                                    reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+              AVIF_RESULT_OK);
+    ASSERT_EQ(image->depth, uint32_t(one.coding.depth));
+    ASSERT_EQ(image->yuvFormat, one.coding.format);
+    avifRGBImage expected;
+    avifRGBImageSetDefaults(&expected, image.get());
+    expected.depth = 8;
+    expected.chromaUpsampling = AVIF_CHROMA_UPSAMPLING_NEAREST;
+    expected.avoidLibYUV = AVIF_TRUE;
+    std::vector<uint8_t> rgba(size_t(picture.Width()) * picture.Height() * 4);
+    expected.pixels = rgba.data();
+    expected.rowBytes = picture.Width() * 4;
+    ASSERT_EQ(avifImageYUVToRGB(image.get(), &expected), AVIF_RESULT_OK);
+
+    const avifCropRect shown = one.shown.value_or(
+        avifCropRect{0, 0, uint32_t(picture.Width()), uint32_t(picture.Height())});
+    const auto rows = HeifRows::Of(image.get(), shown);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->Size(), IVec2(shown.width, shown.height));
+    std::vector<Color32> row(shown.width);
+    int worst = 0;
+    for (uint32_t y = 0; y < shown.height; ++y) {
+      rows->Row(int(y), row);
+      for (uint32_t x = 0; x < shown.width; ++x) {
+        Color32 theirs;
+        std::memcpy(&theirs, &rgba[(size_t(shown.y + y) * picture.Width() + shown.x + x) * 4], 4);
+        const Color32 ours = Premultiplied(row[x]);
+        theirs = Premultiplied(theirs);
+        for (int part = 0; part < 4; ++part) {
+          worst = std::max(worst, std::abs((&ours.r)[part] - (&theirs.r)[part]));
+        }
+      }
+    }
+    EXPECT_LE(worst, 2);
+  }
+}
+
 TEST(HeifPrimaryTest, ReadsTheCanvasThatAGridClaimsBeforeLibheifDoes) {
   const Bitmap picture = Quartered({80, 40});
   std::string grid = HeifGrid(picture, {32, 32});
@@ -157,6 +241,31 @@ TEST(HeifPrimaryTest, ReadsTheCanvasThatAGridClaimsBeforeLibheifDoes) {
   EXPECT_EQ(primary.type, "av01");
   EXPECT_EQ(primary.canvas, std::nullopt);
   EXPECT_EQ(gallery::ReadHeifPrimary("\0\0\0\x08ftyp").type, "");
+}
+
+TEST(HeifPrimaryTest, FindsTheSizeBoxesThatLibheifWroteTurnedAndASequenceWithoutAStill) {
+  const Bitmap tall = Quartered({40, 80});
+  // libheif 1.15 gives a turned picture's colour and alpha items the size once turned.
+  const std::string turned = Heif(tall, {.format = heif_compression_AV1,
+                                         .orientation = heif_orientation_rotate_90_cw,
+                                         .alpha = true});
+  const gallery::HeifPrimary fromLibheif = gallery::ReadHeifPrimary(turned);
+  ASSERT_FALSE(fromLibheif.turnedExtents.empty());
+  for (const auto& extent : fromLibheif.turnedExtents) {
+    EXPECT_EQ(turned.substr(extent.at - 8, 4), "ispe");
+    EXPECT_EQ(turned.substr(extent.at, 8), BigEndian(80, 4) + BigEndian(40, 4));
+    EXPECT_EQ(extent.coded, IVec2(40, 80));
+  }
+  // libavif gives the coded size, as it should.
+  EXPECT_TRUE(gallery::ReadHeifPrimary(Avif(tall, {.alpha = true, .quarterTurns = 1}))
+                  .turnedExtents.empty());
+  EXPECT_TRUE(gallery::ReadHeifPrimary(Heif(tall, heif_compression_AV1)).turnedExtents.empty());
+
+  const gallery::HeifPrimary sequence = gallery::ReadHeifPrimary(AnimatedAvif(tall, false));
+  EXPECT_EQ(sequence.type, "");
+  EXPECT_TRUE(sequence.track);
+  EXPECT_TRUE(sequence.sound);
+  EXPECT_EQ(gallery::ReadHeifPrimary(AnimatedAvif(tall, true)).type, "av01");
 }
 
 }  // namespace

@@ -143,12 +143,73 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
        12},
       // Tiles of 64 pixels, whose last column and row the grid cuts.
       {"HEIC grid", HeifGrid(stored, {64, 64}), {100, 50}, plain, 12},
+      // AVIF as libheif writes it, its turned size boxes giving the turned size.
       {"AVIF", Heif(stored, heif_compression_AV1), {100, 50}, plain, 12},
       {"AVIF turned",
        Heif(Quartered(tall), heif_compression_AV1, heif_orientation_rotate_270_cw),
        {100, 50},
        {kGreen, kWhite, kRed, kBlue},
        12},
+      {"AVIF mirrored",
+       Heif(stored, heif_compression_AV1, heif_orientation_rotate_90_cw_then_flip_horizontally),
+       {50, 100},
+       {kRed, kBlue, kGreen, kWhite},
+       12},
+      {"AVIF turned with alpha",
+       Heif(Quartered(tall, clearCorner), {.format = heif_compression_AV1,
+                                           .orientation = heif_orientation_rotate_270_cw,
+                                           .alpha = true}),
+       {100, 50},
+       {kGreen, kClear, kRed, kBlue},
+       12},
+      // AVIF as libavif writes it.
+      {"AVIF of libavif", Avif(stored), {100, 50}, plain, 12},
+      {"AVIF turned a quarter anticlockwise",
+       Avif(stored, {.quarterTurns = 1}),
+       {50, 100},
+       {kGreen, kWhite, kRed, kBlue},
+       12},
+      {"AVIF mirrored top to bottom",
+       Avif(stored, {.mirror = 0}),
+       {100, 50},
+       {kBlue, kWhite, kRed, kGreen},
+       12},
+      {"AVIF mirrored left to right",
+       Avif(stored, {.mirror = 1}),
+       {100, 50},
+       {kGreen, kRed, kWhite, kBlue},
+       12},
+      // Its right half, stored green over white.
+      {"AVIF cropped",
+       Avif(stored, {.crop = avifCropRect{100, 0, 100, 100}}),
+       {100, 100},
+       {kGreen, kGreen, kWhite, kWhite},
+       12},
+      // Cropped first, then turned, then mirrored.
+      {"AVIF cropped, turned and mirrored",
+       Avif(stored, {.quarterTurns = 1, .mirror = 1, .crop = avifCropRect{100, 0, 100, 100}}),
+       {100, 100},
+       {kWhite, kGreen, kWhite, kGreen},
+       12},
+      {"AVIF with alpha",
+       Avif(Quartered(wide, clearCorner), {.alpha = true}),
+       {100, 50},
+       clearCorner,
+       12},
+      {"AVIF premultiplied",
+       Avif(Quartered(wide, clearCorner), {.alpha = true, .premultiplied = true}),
+       {100, 50},
+       clearCorner,
+       12},
+      {"AVIF in 10 bits", Avif(stored, {.depth = 10}), {100, 50}, plain, 12},
+      {"AVIF in 12 bits at 4:4:4",
+       Avif(stored, {.format = AVIF_PIXEL_FORMAT_YUV444, .depth = 12}),
+       {100, 50},
+       plain,
+       12},
+      {"AVIF grid", AvifGrid(stored, {100, 100}), {100, 50}, plain, 12},
+      {"AVIF animated", AnimatedAvif(stored, true), {100, 50}, plain, 12},
+      {"AVIF animated without a still", AnimatedAvif(stored, false), {100, 50}, plain, 12},
   };
   std::vector<std::string> files;
   for (const Case& one : cases) files.push_back(one.bytes);
@@ -191,6 +252,7 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   const std::string bmp = Bmp(picture, false), heic = Heif(picture, heif_compression_HEVC);
   const std::string avif = Heif(picture, heif_compression_AV1), png = Png(picture);
   const std::string grid = HeifGrid(picture, {32, 32});
+  const std::string sequence = AnimatedAvif(picture, false);
   // The grid's own header: its version, flags, rows and columns, then its output size.
   const size_t gridSize = grid.find("idat") + 8;
   // The same picture as the grid's one tile.
@@ -214,6 +276,9 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
       heic.substr(0, heic.size() / 2),
       Overwritten(heic, ispe, BigEndian(20000, 4) + BigEndian(20000, 4)),
       avif.substr(0, avif.size() * 3 / 4),
+      // 256 megapixels within libavif's limit of 16,384 pixels a side.
+      Overwritten(avif, avif.find("ispe") + 8, BigEndian(16000, 4) + BigEndian(16000, 4)),
+      sequence.substr(0, sequence.size() * 3 / 4),
       // 256 megapixels within libheif's limit of 16,384 pixels a side.
       Overwritten(grid, gridSize, BigEndian(16000, 2) + BigEndian(16000, 2)),
       // Made of an item that is not there, which libheif does not check.
@@ -230,7 +295,8 @@ TEST_F(PicturesTest, RefusesCutPicturesAndThoseThatClaimMoreThanTheyHoldBeforeMa
   for (size_t i = 0; i < textures.size(); ++i) EXPECT_FALSE(textures[i]) << i;
   EXPECT_LT(ProcessMegabytes("VmHWM:").value() - before, 40);
   // The files themselves were sound.
-  const auto whole = LoadAll(application, data, {webp, gif, bmp, heic, avif, grid, identity}, 100);
+  const auto whole =
+      LoadAll(application, data, {webp, gif, bmp, heic, avif, grid, identity, sequence}, 100);
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(whole[i]) << i;
 }
 
