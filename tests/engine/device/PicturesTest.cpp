@@ -62,6 +62,15 @@ std::pair<IVec2, IVec2> ShownBounds(const Bitmap& picture) {
   return {low, high};
 }
 
+/// `heif` with "mif1" for each "avif" of its file type box, as libheif reads it just the same.
+std::string Rebranded(std::string heif) {
+  const size_t size = ReadBigEndian(heif);
+  for (size_t at = heif.find("avif"); at < size; at = heif.find("avif", at)) {
+    heif.replace(at, 4, "mif1");
+  }
+  return heif;
+}
+
 TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
   constexpr int kSide = 100;
   // Stored landscape: each case gives the size and the quarters that it shows once upright.
@@ -161,6 +170,11 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
                                            .alpha = true}),
        {100, 50},
        {kGreen, kClear, kRed, kBlue},
+       12},
+      {"AVIF whose file type names no AVIF brand",
+       Rebranded(Heif(stored, heif_compression_AV1)),
+       {100, 50},
+       plain,
        12},
       // AVIF as libavif writes it.
       {"AVIF of libavif", Avif(stored), {100, 50}, plain, 12},

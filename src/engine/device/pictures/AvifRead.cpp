@@ -14,19 +14,53 @@ namespace engine::gallery {
 
 namespace {
 
-/// The file as libavif reads it, each turned size box given its item's coded size, so that libavif
-/// does not stretch the coded frame to the turned one. What it hands out lives as long as it does.
-class ReaderWithExtents {
+/// Bytes that stand in for the file's own at `at`.
+struct Patch {
+  size_t at = 0;
+  std::string bytes;
+};
+
+/// `value` in `length` bytes, the most significant first.
+std::string BigEndian(uint32_t value, int length) {
+  std::string bytes;
+  for (int i = length - 1; i >= 0; --i) bytes += char(value >> 8 * i);
+  return bytes;
+}
+
+/// What libavif must read in place of the file's own bytes to take the file as libheif took it:
+/// each turned size box with its item's coded size, so that libavif does not stretch the coded
+/// frame to the turned one, and an AV1 brand where the file type names none, which libavif would
+/// refuse. `file` starts with its file type box.
+std::vector<Patch> Patches(std::string_view file, const HeifPrimary& primary) {
+  std::vector<Patch> patches;
+  for (const auto& extent : primary.turnedExtents) {
+    patches.push_back({extent.at, BigEndian(extent.coded.x, 4) + BigEndian(extent.coded.y, 4)});
+  }
+  // Its size, its type, the major brand, the minor version, then the compatible brands.
+  const size_t size = std::min(file.size(), size_t(uint8_t(file[0]) << 24 | uint8_t(file[1]) << 16 |
+                                                   uint8_t(file[2]) << 8 | uint8_t(file[3])));
+  bool av1 = false;
+  for (size_t at = 8; at + 4 <= size; at += at == 8 ? 8 : 4) {
+    const std::string_view brand = file.substr(at, 4);
+    av1 = av1 || brand == "avif" || brand == "avis";
+  }
+  if (!av1 && size >= 12) patches.push_back({8, primary.type.empty() ? "avis" : "avif"});
+  return patches;
+}
+
+/// The file as libavif reads it, with the patches in place. What it hands out lives as long as it
+/// does.
+class PatchedReader {
  public:
-  ReaderWithExtents(std::string_view bytes, std::vector<HeifPrimary::TurnedExtent> extents)
-      : bytes_(bytes), extents_(std::move(extents)) {
+  PatchedReader(std::string_view bytes, std::vector<Patch> patches)
+      : bytes_(bytes), patches_(std::move(patches)) {
     io_.read = Read;
     io_.sizeHint = bytes.size();
     io_.persistent = AVIF_TRUE;
     io_.data = this;
   }
-  ReaderWithExtents(const ReaderWithExtents&) = delete;
-  ReaderWithExtents& operator=(const ReaderWithExtents&) = delete;
+  PatchedReader(const PatchedReader&) = delete;
+  PatchedReader& operator=(const PatchedReader&) = delete;
 
   /// Borrowed by the decoder, which must not outlive this.
   avifIO* Io() { return &io_; }
@@ -34,23 +68,21 @@ class ReaderWithExtents {
  private:
   static avifResult Read(avifIO* io, uint32_t flags, uint64_t offset, size_t size,
                          avifROData* out) {
-    auto& self = *static_cast<ReaderWithExtents*>(io->data);
+    auto& self = *static_cast<PatchedReader*>(io->data);
     if (flags != 0 || offset > self.bytes_.size()) return AVIF_RESULT_IO_ERROR;
     const std::string_view range = self.bytes_.substr(offset, size);
-    const auto touches = [&](const HeifPrimary::TurnedExtent& extent) {
-      return extent.at < offset + range.size() && extent.at + 8 > offset;
+    const auto touches = [&](const Patch& patch) {
+      return patch.at < offset + range.size() && patch.at + patch.bytes.size() > offset;
     };
-    if (std::none_of(self.extents_.begin(), self.extents_.end(), touches)) {
+    if (std::none_of(self.patches_.begin(), self.patches_.end(), touches)) {
       *out = {reinterpret_cast<const uint8_t*>(range.data()), range.size()};
       return AVIF_RESULT_OK;
     }
     std::string& copy = self.copies_.emplace_back(range);
-    for (const auto& extent : self.extents_) {
-      for (int i = 0; i < 8; ++i) {
-        const uint64_t at = extent.at + i;
-        const uint32_t side = i < 4 ? extent.coded.x : extent.coded.y;
-        if (at >= offset && at < offset + copy.size())
-          copy[at - offset] = char(side >> 8 * (3 - i % 4));
+    for (const Patch& patch : self.patches_) {
+      for (size_t i = 0; i < patch.bytes.size(); ++i) {
+        const uint64_t at = patch.at + i;
+        if (at >= offset && at < offset + copy.size()) copy[at - offset] = patch.bytes[i];
       }
     }
     *out = {reinterpret_cast<const uint8_t*>(copy.data()), copy.size()};
@@ -58,8 +90,8 @@ class ReaderWithExtents {
   }
 
   std::string_view bytes_;
-  std::vector<HeifPrimary::TurnedExtent> extents_;
-  /// Of the ranges that a size box touches.
+  std::vector<Patch> patches_;
+  /// Of the ranges that a patch touches.
   std::list<std::string> copies_;
   avifIO io_{};
 };
@@ -105,7 +137,7 @@ int Orientation(const avifImage& image) {
 std::optional<StoredPicture> ReadAvif(std::string_view bytes, const HeifPrimary& primary,
                                       int maxSide) {
   // Before the decoder, which borrows it.
-  ReaderWithExtents reader(bytes, primary.turnedExtents);
+  PatchedReader reader(bytes, Patches(bytes, primary));
   const std::unique_ptr<avifDecoder, void (*)(avifDecoder*)> decoder(avifDecoderCreate(),
                                                                      avifDecoderDestroy);
   if (!decoder) return std::nullopt;
