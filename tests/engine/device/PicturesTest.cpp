@@ -71,6 +71,22 @@ std::string Rebranded(std::string heif) {
   return heif;
 }
 
+/// `heif` of one item, as libheif writes it, without its pixel information: the property is
+/// renamed and its association, of one byte, no longer essential.
+std::string WithoutPixelInformation(std::string heif) {
+  const size_t properties = heif.find("ipco") + 4;
+  int index = 1;
+  for (size_t at = properties; heif.substr(at + 4, 4) != "pixi";
+       at += ReadBigEndian(heif.substr(at))) {
+    ++index;
+  }
+  heif.replace(heif.find("pixi"), 4, "free");
+  // After its version and flags, the count of entries, the item and the count of associations.
+  const size_t associations = heif.find("ipma") + 4 + 4 + 4 + 2 + 1;
+  heif[heif.find(char(0x80 | index), associations)] = char(index);
+  return heif;
+}
+
 TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
   constexpr int kSide = 100;
   // Stored landscape: each case gives the size and the quarters that it shows once upright.
@@ -173,6 +189,11 @@ TEST_F(PicturesTest, EveryKindShowsUprightAndWholeInTheMiddleOfItsSquare) {
        12},
       {"AVIF whose file type names no AVIF brand",
        Rebranded(Heif(stored, heif_compression_AV1)),
+       {100, 50},
+       plain,
+       12},
+      {"AVIF without pixel information",
+       WithoutPixelInformation(Heif(stored, heif_compression_AV1)),
        {100, 50},
        plain,
        12},
